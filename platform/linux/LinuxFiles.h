@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Files.h"
+
+#include <QMap>
+
+#include <functional>
+
+// The file services over a drive tree: one host folder per drive letter (c/ for C:), Z: the host
+// root unless z/ exists. Keeps a current drive and a current directory per drive, as DOS does.
+class LinuxFiles : public Files {
+public:
+    // drivesRoot: the host folder that holds the drive folders. codePage: a name QStringDecoder
+    // knows ("windows-1252").
+    explicit LinuxFiles(QString drivesRoot, QString codePage = QStringLiteral("windows-1252"));
+    ~LinuxFiles() override;
+
+    // TOLVEX_DRIVES, or $XDG_DATA_HOME/tolvex/drives (~/.local/share/tolvex/drives).
+    static QString DrivesRootFromEnvironment();
+    // TOLVEX_CODEPAGE, or windows-1252.
+    static QString CodePageFromEnvironment();
+
+    const QString& DrivesRoot() const { return drivesRoot_; }
+
+    // Fault injection for tests: asked before each host write and close with the host path and
+    // the bytes written so far to that file; a non-zero errno fails that step as the host would.
+    struct FaultHook {
+        std::function<int(const QString& hostPath, qint64 bytesSoFar)> onWrite;
+        std::function<int(const QString& hostPath)> onClose;
+    };
+    void SetFaultHook(FaultHook hook) { faults_ = std::move(hook); }
+    const FaultHook& Faults() const { return faults_; }
+
+    std::unique_ptr<LineReader> OpenInput(const QString& path) override;
+    std::unique_ptr<LineWriter> OpenOutput(const QString& path) override;
+    std::unique_ptr<LineWriter> OpenReplace(const QString& path) override;
+    bool FileExists(const QString& path) override;
+    QStringList ListFiles(const QString& folder, const QString& pattern, bool includeHidden) override;
+    void CopyFile(const QString& source, const QString& target) override;
+    void DeleteFile(const QString& path) override;
+    void RenameFile(const QString& from, const QString& to) override;
+    void MakeDirectory(const QString& path) override;
+    void ChangeDirectory(const QString& path) override;
+    void ChangeDrive(const QString& drive) override;
+    QString CurrentDirectory() override;
+    QString GetWindowsDirectory() override;
+    QString GetShortPathName(const QString& path) override;
+    QString FullPath(const QString& path) override;
+    QString HostPath(const QString& path) override;
+    QString WindowsPath(const QString& hostPath) override;
+
+    // The host folder of the current directory of the current drive (where started programs run).
+    QString CurrentHostDirectory();
+
+private:
+    QString drivesRoot_;
+    QString codePage_;
+    QChar currentDrive_ = QLatin1Char('C');
+    QMap<QChar, QString> currentDirs_;  // drive letter -> folder below its root, "\" separated, "" at root
+    FaultHook faults_;
+};

@@ -1,0 +1,55 @@
+#include "TempDriveTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+QString MakeTempRoot(QTemporaryDir& dir)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("c/WINDOWS"));
+    return dir.path();
+}
+}  // namespace
+
+TempDriveTree::TempDriveTree() : files(MakeTempRoot(dir_)) {}
+
+QString TempDriveTree::host(const QString& relative) const
+{
+    return dir_.path() + QLatin1Char('/') + relative;
+}
+
+void TempDriveTree::mkdir(const QString& relative) const
+{
+    QDir(dir_.path()).mkpath(relative);
+}
+
+void TempDriveTree::write(const QString& relative, const QByteArray& bytes) const
+{
+    const QString path = host(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(bytes);
+}
+
+QByteArray TempDriveTree::read(const QString& relative) const
+{
+    QFile f(host(relative));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool TempDriveTree::exists(const QString& relative) const
+{
+    return QFileInfo::exists(host(relative));
+}
+
+QStringList TempDriveTree::list(const QString& relative) const
+{
+    QStringList names = QDir(host(relative)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/linux/LinuxFiles.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+// A drive tree in a temporary folder: c/ for C: with c/WINDOWS, and the real file layer on it.
+// Relative names below are host paths inside the tree ("c/TOLVEX/x.seq").
+class TempDriveTree {
+    QTemporaryDir dir_;  // first: the file layer below is made on it
+
+public:
+    TempDriveTree();
+
+    QString root() const { return dir_.path(); }
+    QString host(const QString& relative) const;
+    void mkdir(const QString& relative) const;
+    void write(const QString& relative, const QByteArray& bytes) const;
+    QByteArray read(const QString& relative) const;
+    bool exists(const QString& relative) const;
+    // The names in a folder of the tree, sorted.
+    QStringList list(const QString& relative) const;
+
+    LinuxFiles files;
+};
