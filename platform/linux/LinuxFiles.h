@@ -24,9 +24,12 @@ public:
 
     // Fault injection for tests: asked before each host write and close with the host path and
     // the bytes written so far to that file; a non-zero errno fails that step as the host would.
+    // Copies and replacing writers consult it as well.
     struct FaultHook {
         std::function<int(const QString& hostPath, qint64 bytesSoFar)> onWrite;
         std::function<int(const QString& hostPath)> onClose;
+        // Asked before a file is deleted (Kill) and before a rename.
+        std::function<int(const QString& hostPath)> onDelete;
     };
     void SetFaultHook(FaultHook hook) { faults_ = std::move(hook); }
     const FaultHook& Faults() const { return faults_; }
