@@ -1,0 +1,3 @@
+#include "frontend/frmMain.h"
+
+void frmMain::CollectRunOutcome() {}
