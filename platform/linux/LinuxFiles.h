@@ -1,10 +1,14 @@
 #pragma once
 
 #include "platform/Files.h"
+#include "platform/linux/DrivePaths.h"
 
 #include <QMap>
 
 #include <functional>
+#include <memory>
+
+class CodePage;
 
 // The file services over a drive tree: one host folder per drive letter (c/ for C:), Z: the host
 // root unless z/ exists. Keeps a current drive and a current directory per drive, as DOS does.
@@ -24,7 +28,8 @@ public:
 
     // Fault injection for tests: asked before each host write and close with the host path and
     // the bytes written so far to that file; a non-zero errno fails that step as the host would.
-    // Copies and replacing writers consult it as well.
+    // Copies and replacing writers consult it as well, under the target's host path (a replacing
+    // writer's temporary file is never named). A writer keeps the hook it was opened with.
     struct FaultHook {
         std::function<int(const QString& hostPath, qint64 bytesSoFar)> onWrite;
         std::function<int(const QString& hostPath)> onClose;
@@ -56,9 +61,18 @@ public:
     QString CurrentHostDirectory();
 
 private:
+    WindowsPathParts Parse(const QString& path) const;
+    ResolvedPath Resolve(const QString& path) const;
+    // The matching regular files of a resolved folder, unsorted.
+    QStringList MatchingFiles(const QString& hostFolder, const QString& pattern, bool includeHidden) const;
+    void DeleteOne(const QString& hostPath);
+    void CopyBytes(int sourceFd, int targetFd, const QString& targetHost);
+
     QString drivesRoot_;
     QString codePage_;
     QChar currentDrive_ = QLatin1Char('C');
     QMap<QChar, QString> currentDirs_;  // drive letter -> folder below its root, "\" separated, "" at root
     FaultHook faults_;
+    DriveMap drives_;
+    std::shared_ptr<const CodePage> text_;
 };
