@@ -76,14 +76,29 @@ void LineControl::paintEvent(QPaintEvent*)
     painter.drawLine(from_, to_);
 }
 
+namespace {
+// A white field behind the control's text, as Windows draws text and list boxes.
+void SetWhiteBase(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    w->setPalette(p);
+}
+}  // namespace
+
 SSCommand::SSCommand(QWidget* parent) : QPushButton(parent)
 {
     setAutoDefault(false);
+    setFont(SansSerif(8.25));
+    QPalette p = palette();
+    p.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(p);
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(true);
+    SetWhiteBase(this);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event)
@@ -93,7 +108,10 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent) {}
+ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+{
+    SetWhiteBase(this);
+}
 
 QString ListBox::List(int index) const
 {
@@ -101,7 +119,10 @@ QString ListBox::List(int index) const
     return it ? it->text() : QString();
 }
 
-FileListBox::FileListBox(Files& files, QWidget* parent) : QListWidget(parent), files_(files) {}
+FileListBox::FileListBox(Files& files, QWidget* parent) : QListWidget(parent), files_(files)
+{
+    hide();
+}
 
 void FileListBox::setPattern(const QString& pattern)
 {

@@ -1,0 +1,146 @@
+#include "QtUserInterface.h"
+
+#include "FileFilter.h"
+#include "MessageBoxFlags.h"
+#include "platform/AppError.h"
+#include "platform/Files.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QMessageBox::Icon QtIcon(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::Stop: return QMessageBox::Critical;
+    case BoxIcon::Question: return QMessageBox::Question;
+    case BoxIcon::Exclamation: return QMessageBox::Warning;
+    case BoxIcon::Information: return QMessageBox::Information;
+    case BoxIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The window a box is modal over: the active one, or none.
+QWidget* BoxOwner()
+{
+    QWidget* window = QApplication::activeModalWidget();
+    return window ? window : QApplication::activeWindow();
+}
+
+// The host folder a dialog opens in: initDir, else the current directory.
+QString StartFolder(Files& files, const QString& initDir)
+{
+    for (const QString& candidate : {initDir, files.CurrentDirectory()}) {
+        if (candidate.isEmpty())
+            continue;
+        try {
+            const QString host = files.HostPath(candidate);
+            if (QFileInfo(host).isDir())
+                return host;
+        } catch (const AppError&) {
+        }
+    }
+    return QDir::currentPath();
+}
+
+// The chosen host file, with the default extension when a typed name has none and no file of
+// exactly that name exists.
+QString ChosenHostFile(const QString& selected, const QString& defaultExt)
+{
+    if (QFileInfo(selected).isFile())
+        return selected;
+    return WithDefaultExt(selected, defaultExt);
+}
+
+// The folder of a Windows path: "C:\DATA" for "C:\DATA\x.seq", "C:\" for "C:\x.seq".
+QString WindowsFolder(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('\\'));
+    return path.left(slash > 2 ? slash : slash + 1);
+}
+}  // namespace
+
+QtUserInterface::QtUserInterface(Files& files) : files_(files) {}
+
+int QtUserInterface::MsgBox(const QString& prompt, int flags, const QString& title)
+{
+    QMessageBox box(BoxOwner());
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.setWindowTitle(BoxTitle(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(BoxText(prompt));
+    box.setIcon(QtIcon(IconForFlags(flags)));
+    box.setWindowModality(Qt::ApplicationModal);
+
+    // One role for all, so that the button box keeps the Windows order on every desktop.
+    QList<QPair<QPushButton*, int>> buttons;
+    for (int answer : ButtonAnswers(flags)) {
+        QPushButton* button = box.addButton(ButtonCaption(answer), QMessageBox::ActionRole);
+        button->setObjectName(ButtonObjectName(answer));
+        buttons.append({button, answer});
+        if (answer == DefaultAnswer(flags))
+            box.setDefaultButton(button);
+        if (answer == EscapeAnswer(flags))
+            box.setEscapeButton(button);
+    }
+    if (auto* row = box.findChild<QDialogButtonBox*>())
+        row->setCenterButtons(true);
+
+    box.exec();
+    for (const auto& [button, answer] : buttons)
+        if (box.clickedButton() == button)
+            return answer;
+    return EscapeAnswer(flags) ? EscapeAnswer(flags) : DefaultAnswer(flags);
+}
+
+void QtUserInterface::SetMousePointer(int pointer)
+{
+    if (pointer == Pointer::Hourglass) {
+        if (!waitCursor_)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        waitCursor_ = true;
+    } else if (pointer == Pointer::Default) {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        waitCursor_ = false;
+    }
+}
+
+OpenFileResult QtUserInterface::ShowOpen(const OpenFileRequest& request, QWidget* owner)
+{
+    QFileDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("CommonDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    dialog.setDirectory(StartFolder(files_, request.initDir));
+    const QStringList filters = QtNameFilters(ParseFilter(request.filter));
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.first());
+    if (!request.fileName.isEmpty() && !IsNamePattern(request.fileName))
+        dialog.selectFile(request.fileName);
+
+    OpenFileResult result;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return result;
+
+    const QString host = ChosenHostFile(dialog.selectedFiles().first(), request.defaultExt);
+    result.fileName = files_.WindowsPath(host);
+    result.fileTitle = result.fileName.mid(result.fileName.lastIndexOf(QLatin1Char('\\')) + 1);
+    result.chosen = true;
+
+    const QString folder = WindowsFolder(result.fileName);
+    files_.ChangeDrive(folder);
+    files_.ChangeDirectory(folder);
+    return result;
+}
