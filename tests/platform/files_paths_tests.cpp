@@ -170,8 +170,9 @@ TEST_F(FilesPaths, badPaths_giveNumberedErrorsOrFalse)
         EXPECT_EQ(ErrorOf([&] { files.OpenOutput(c.path); }), c.error) << c.path.left(20).toStdString();
         EXPECT_EQ(ErrorOf([&] { files.MakeDirectory(c.path); }), c.error) << c.path.left(20).toStdString();
         EXPECT_FALSE(files.FileExists(c.path));
-        if (!c.path.isEmpty())  // an empty folder is the current one
+        if (!c.path.isEmpty()) {  // an empty folder is the current one
             EXPECT_TRUE(files.ListFiles(c.path, "*.*", true).isEmpty());
+        }
     }
     // Many names, each allowed, that make a path longer than the host allows.
     QString deep = "\\data";
