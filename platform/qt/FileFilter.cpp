@@ -1,7 +1,6 @@
 #include "FileFilter.h"
 
-namespace {
-QStringList SplitPatterns(const QString& text)
+QStringList FilterPatterns(const QString& text)
 {
     QStringList patterns;
     for (QString pattern : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -12,14 +11,13 @@ QStringList SplitPatterns(const QString& text)
     }
     return patterns;
 }
-}  // namespace
 
 QList<FilterEntry> ParseFilter(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QList<FilterEntry> entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        FilterEntry entry{parts.at(i), SplitPatterns(parts.at(i + 1))};
+        FilterEntry entry{parts.at(i), FilterPatterns(parts.at(i + 1))};
         if (!entry.description.trimmed().isEmpty() && !entry.patterns.isEmpty())
             entries.append(entry);
     }

@@ -12,6 +12,9 @@ struct FilterEntry {
     QStringList patterns;  // {"*.seq"}; "*.*" is given as "*", so that it lists every file
 };
 
+// The patterns of "*.txt;*.doc": split at ";", blanks around them dropped, "*.*" given as "*".
+QStringList FilterPatterns(const QString& text);
+
 // "Sequencefile (*.seq)|*.seq|All Files (*.*)|*.*|": descriptions and patterns alternate,
 // separated by "|"; one entry may hold several patterns separated by ";". A trailing "|" ends
 // the text; a description without pattern, and an empty description, are dropped.

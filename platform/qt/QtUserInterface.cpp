@@ -1,5 +1,6 @@
 #include "QtUserInterface.h"
 
+#include "CommonFileDialog.h"
 #include "FileFilter.h"
 #include "MessageBoxFlags.h"
 #include "platform/AppError.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -33,6 +33,26 @@ QWidget* BoxOwner()
     QWidget* window = QApplication::activeModalWidget();
     return window ? window : QApplication::activeWindow();
 }
+
+// A modal box or dialog shows the arrow, also while the program shows the hourglass.
+class ArrowWhileModal {
+public:
+    ArrowWhileModal() : pushed_(QGuiApplication::overrideCursor() != nullptr)
+    {
+        if (pushed_)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhileModal()
+    {
+        if (pushed_)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    ArrowWhileModal(const ArrowWhileModal&) = delete;
+    ArrowWhileModal& operator=(const ArrowWhileModal&) = delete;
+
+private:
+    bool pushed_;
+};
 
 // The host folder a dialog opens in: initDir, else the current directory.
 QString StartFolder(Files& files, const QString& initDir)
@@ -73,7 +93,8 @@ int QtUserInterface::MsgBox(const QString& prompt, int flags, const QString& tit
 {
     QMessageBox box(BoxOwner());
     box.setObjectName(QStringLiteral("MsgBox"));
-    box.setWindowTitle(BoxTitle(title));
+    // "[*]" is Qt's placeholder for the modified mark; doubled it shows as written.
+    box.setWindowTitle(BoxTitle(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     box.setTextFormat(Qt::PlainText);
     box.setText(BoxText(prompt));
     box.setIcon(QtIcon(IconForFlags(flags)));
@@ -93,6 +114,7 @@ int QtUserInterface::MsgBox(const QString& prompt, int flags, const QString& tit
     if (auto* row = box.findChild<QDialogButtonBox*>())
         row->setCenterButtons(true);
 
+    ArrowWhileModal arrow;
     box.exec();
     for (const auto& [button, answer] : buttons)
         if (box.clickedButton() == button)
@@ -103,34 +125,29 @@ int QtUserInterface::MsgBox(const QString& prompt, int flags, const QString& tit
 void QtUserInterface::SetMousePointer(int pointer)
 {
     if (pointer == Pointer::Hourglass) {
-        if (!waitCursor_)
+        const QCursor* current = QGuiApplication::overrideCursor();
+        if (!current || current->shape() != Qt::WaitCursor)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        waitCursor_ = true;
     } else if (pointer == Pointer::Default) {
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
-        waitCursor_ = false;
     }
 }
 
 OpenFileResult QtUserInterface::ShowOpen(const OpenFileRequest& request, QWidget* owner)
 {
-    QFileDialog dialog(owner);
-    dialog.setObjectName(QStringLiteral("CommonDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    CommonFileDialog dialog(owner);
     dialog.setDirectory(StartFolder(files_, request.initDir));
     const QStringList filters = QtNameFilters(ParseFilter(request.filter));
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.first());
-    if (!request.fileName.isEmpty() && !IsNamePattern(request.fileName))
+    if (IsNamePattern(request.fileName))
+        dialog.ShowOnlyMatching(request.fileName);
+    else if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
 
     OpenFileResult result;
+    ArrowWhileModal arrow;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return result;
 

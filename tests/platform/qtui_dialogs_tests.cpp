@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,11 @@ struct BoxCase {
     int answer;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class MsgBoxShown : public ::testing::TestWithParam<BoxCase> {
 protected:
     static void SetUpTestSuite() { ApplyApplicationLook(*qApp); }
@@ -87,7 +93,8 @@ TEST_P(MsgBoxShown, showsTheFlagsAndGivesTheAnswerOfThePressedButton)
     AnswerWhenShown<QMessageBox>(QStringLiteral("MsgBox"), [&](QMessageBox* box) {
         seen = true;
         SaveScreenshot(box, QStringLiteral("msgbox_") + QString::fromLatin1(c.name));
-        EXPECT_EQ(box->windowTitle(), c.shownTitle);
+        ASSERT_TRUE(box->windowHandle());
+        EXPECT_EQ(box->windowHandle()->title(), c.shownTitle);
         EXPECT_EQ(box->icon(), c.icon);
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         EXPECT_EQ(box->text(), QString(c.prompt).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
@@ -120,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"plain_escape", QStringLiteral("<b>no rich text</b>"), 0, QString(), QStringLiteral("Tolvex"),
                 QMessageBox::NoIcon, {"MsgBoxOK"}, "MsgBoxOK", "Escape", 1},
         BoxCase{"stop_yes_no", QStringLiteral("Quit Tolvex ?\n\rAn engine still runs.  "), 276,
-                QStringLiteral("Exit"), QStringLiteral("Exit"), QMessageBox::Critical,
+                QStringLiteral("Exit [*]"), QStringLiteral("Exit [*]"), QMessageBox::Critical,
                 {"MsgBoxYes", "MsgBoxNo"}, "MsgBoxNo", "MsgBoxYes", 6},
         BoxCase{"yes_no_escape", QStringLiteral("Show the log ?"), 4 | 32, QString(), QStringLiteral("Tolvex"),
                 QMessageBox::Question, {"MsgBoxYes", "MsgBoxNo"}, "MsgBoxYes", "Escape", 7},
@@ -167,6 +174,30 @@ TEST(MousePointer, hourglassDoesNotStackAndDefaultClearsEveryOverride)
     EXPECT_FALSE(QGuiApplication::overrideCursor());
     ui.SetMousePointer(Pointer::Hourglass);
     EXPECT_TRUE(QGuiApplication::overrideCursor());
+    ui.SetMousePointer(Pointer::Default);
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
+}
+
+TEST(MousePointer, boxesAndDialogsShowTheArrowOverTheHourglass)
+{
+    TempDriveTree tree;
+    QtUserInterface ui(tree.files);
+    ui.SetMousePointer(Pointer::Hourglass);
+    Qt::CursorShape inBox = Qt::BlankCursor, inDialog = Qt::BlankCursor;
+    AnswerWhenShown<QMessageBox>(QStringLiteral("MsgBox"), [&](QMessageBox* box) {
+        inBox = QGuiApplication::overrideCursor()->shape();
+        box->findChild<QPushButton*>(QStringLiteral("MsgBoxOK"))->click();
+    });
+    ui.MsgBox(QStringLiteral("x"));
+    AnswerWhenShown<QFileDialog>(QStringLiteral("CommonDialog"), [&](QFileDialog* dialog) {
+        inDialog = QGuiApplication::overrideCursor()->shape();
+        dialog->reject();
+    });
+    ui.ShowOpen(OpenFileRequest{}, nullptr);
+    EXPECT_EQ(inBox, Qt::ArrowCursor);
+    EXPECT_EQ(inDialog, Qt::ArrowCursor);
+    ASSERT_TRUE(QGuiApplication::overrideCursor());
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     ui.SetMousePointer(Pointer::Default);
     EXPECT_FALSE(QGuiApplication::overrideCursor());
 }
@@ -281,6 +312,21 @@ TEST_F(ShowOpenDialog, existingFileWithoutExtensionAndNewNameAreTakenAsTyped)
         EXPECT_TRUE(result.chosen) << qPrintable(typed);
         EXPECT_EQ(result.fileName, path);
     }
+}
+
+TEST_F(ShowOpenDialog, typedPatternListsMatchingNamesInsteadOfChoosing)
+{
+    request.fileName = QStringLiteral("*.TXT");
+    AnswerWhenShown<QFileDialog>(QStringLiteral("CommonDialog"), [&](QFileDialog* dialog) {
+        EXPECT_EQ(ListedNames(dialog, 1), QStringList{"notes.txt"});
+        Choose(dialog, QStringLiteral("*.seq;plain"));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(ListedNames(dialog, 3), (QStringList{"alpha.seq", "BETA.SEQ", "plain"}));
+        Choose(dialog, QStringLiteral("BETA.SEQ"));
+    });
+    const OpenFileResult result = ui.ShowOpen(request, nullptr);
+    EXPECT_TRUE(result.chosen);
+    EXPECT_EQ(result.fileName, QStringLiteral("C:\\DATA\\BETA.SEQ"));
 }
 
 TEST_F(ShowOpenDialog, cancelChangesNothing)
