@@ -44,7 +44,7 @@ bool FileLineReader::HasBufferedBytes()
         if (pos_ < end_) {
             if (skipLf_) {
                 skipLf_ = false;
-                if (buffer_[pos_] == '\n' && ++pos_ == end_)
+                if (buffer_.constData()[pos_] == '\n' && ++pos_ == end_)
                     continue;
             }
             return true;
@@ -73,7 +73,7 @@ bool FileLineReader::ReadRawLine(QByteArrayView& line)
             const qsizetype length = cr - start;
             pos_ += length + 1;
             if (pos_ < end_) {
-                if (buffer_[pos_] == '\n')
+                if (buffer_.constData()[pos_] == '\n')
                     ++pos_;
             } else {
                 skipLf_ = true;

@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -67,15 +68,24 @@ void RequireRegularOrMissing(const QString& hostPath)
     }
 }
 
-int OpenForWrite(const QString& hostPath)
+int OpenForWrite(const QString& hostPath, unsigned mode)
 {
     RequireRegularOrMissing(hostPath);
-    const int fd = ::open(Native(hostPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    const int fd = ::open(Native(hostPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
     if (fd < 0)
         RaiseHostError(errno, hostPath);
     RequireRegularFd(fd, hostPath);
     ClearNonBlocking(fd);
     return fd;
+}
+
+QString FollowLink(const QString& hostPath)
+{
+    struct stat st {};
+    if (::lstat(Native(hostPath).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return hostPath;
+    const QString target = QFileInfo(hostPath).canonicalFilePath();
+    return target.isEmpty() ? hostPath : target;
 }
 
 int CreateTempBeside(const QString& targetHostPath, QString& tempPath)

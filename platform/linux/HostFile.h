@@ -13,8 +13,10 @@ namespace HostFile {
 int OpenRegularForRead(const QString& hostPath);
 // Raises 75 when hostPath exists and is not a regular file (a folder, device or pipe).
 void RequireRegularOrMissing(const QString& hostPath);
-// Creates or empties hostPath for writing (a regular file only).
-int OpenForWrite(const QString& hostPath);
+// Creates or empties hostPath for writing (a regular file only); a new file gets mode less umask.
+int OpenForWrite(const QString& hostPath, unsigned mode = 0666);
+// The file a symbolic link at hostPath points to, so that writers replace that file; else hostPath.
+QString FollowLink(const QString& hostPath);
 // Creates a new, hidden temporary file in the folder of targetHostPath; returns its fd and path.
 int CreateTempBeside(const QString& targetHostPath, QString& tempPath);
 

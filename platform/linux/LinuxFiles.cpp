@@ -123,12 +123,13 @@ std::unique_ptr<LineWriter> LinuxFiles::OpenReplace(const QString& path)
     const ResolvedPath resolved = Resolve(path);
     if (resolved.windows.parts.isEmpty())
         RaiseError(Err::PathFileAccess, resolved.host);
-    HostFile::RequireRegularOrMissing(resolved.host);
-    if (!ParentFolderExists(resolved.host))
-        RaiseError(Err::PathNotFound, resolved.host);
+    const QString target = HostFile::FollowLink(resolved.host);
+    HostFile::RequireRegularOrMissing(target);
+    if (!ParentFolderExists(target))
+        RaiseError(Err::PathNotFound, target);
     QString temp;
-    const int fd = HostFile::CreateTempBeside(resolved.host, temp);
-    return std::make_unique<FileLineWriter>(fd, resolved.host, temp, text_, faults_);
+    const int fd = HostFile::CreateTempBeside(target, temp);
+    return std::make_unique<FileLineWriter>(fd, target, temp, text_, faults_);
 }
 
 QStringList LinuxFiles::MatchingFiles(const QString& hostFolder, const QString& pattern, bool includeHidden) const
@@ -204,21 +205,21 @@ void LinuxFiles::CopyBytes(int sourceFd, int targetFd, const QString& targetHost
 
 void LinuxFiles::CopyFile(const QString& source, const QString& target)
 {
-    const ResolvedPath from = Resolve(source);
-    const ResolvedPath to = Resolve(target);
-    FdGuard in{HostFile::OpenRegularForRead(from.host)};
+    const QString from = Resolve(source).host;
+    const QString to = HostFile::FollowLink(Resolve(target).host);
+    FdGuard in{HostFile::OpenRegularForRead(from)};
     struct stat sourceStat {}, targetStat {};
     if (::fstat(in.fd, &sourceStat) != 0)
-        RaiseHostError(errno, from.host);
-    if (StatFollow(to.host, targetStat) && targetStat.st_dev == sourceStat.st_dev && targetStat.st_ino == sourceStat.st_ino)
-        RaiseError(Err::PermissionDenied, to.host + QStringLiteral(": copy onto itself"));
-    FdGuard out{HostFile::OpenForWrite(to.host)};
+        RaiseHostError(errno, from);
+    if (StatFollow(to, targetStat) && targetStat.st_dev == sourceStat.st_dev && targetStat.st_ino == sourceStat.st_ino)
+        RaiseError(Err::PermissionDenied, to + QStringLiteral(": copy onto itself"));
+    FdGuard out{HostFile::OpenForWrite(to, sourceStat.st_mode & 0777)};
     try {
-        CopyBytes(in.fd, out.fd, to.host);
-        HostFile::SyncAndClose(out.fd, to.host, faults_);
+        CopyBytes(in.fd, out.fd, to);
+        HostFile::SyncAndClose(out.fd, to, faults_);
     } catch (const AppError&) {
         HostFile::CloseQuietly(out.fd);
-        ::unlink(Native(to.host).constData());
+        ::unlink(Native(to).constData());
         throw;
     }
 }

@@ -12,6 +12,12 @@ class CodePage;
 
 // The file services over a drive tree: one host folder per drive letter (c/ for C:), Z: the host
 // root unless z/ exists. Keeps a current drive and a current directory per drive, as DOS does.
+//
+// Error numbers beyond the Files contract: a drive without a folder 68 wherever it is used; an
+// empty path 52; a NUL character, a malformed drive or a name too long for the host 64; a copy
+// onto the source itself 70 (the file stays as it was); a rename to another drive 5.
+// FileExists and ListFiles never raise; DeleteFile and FileExists take a pattern in the last name,
+// as Kill and Dir do. Writers follow a symbolic link to the file it names.
 class LinuxFiles : public Files {
 public:
     // drivesRoot: the host folder that holds the drive folders. codePage: a name QStringDecoder

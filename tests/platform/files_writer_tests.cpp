@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -251,6 +255,34 @@ TEST_F(FilesCopy, badSourcesAndTargets)
         EXPECT_EQ(ErrorOf([&] { files.CopyFile(c.source, c.target); }), c.error) << c.source << " -> " << c.target;
     EXPECT_EQ(tree.read("c/Tolvex/Result.mat"), source);
     EXPECT_EQ(tree.list("c/Out"), QStringList{"Folder"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilesCopy, newTarget_takesTheSourcesPermissionBits)
+{
+    const QByteArray engine = QFile::encodeName(tree.host("c/Tolvex/Result.mat"));
+    ::chmod(engine.constData(), 0755);
+    files.CopyFile("C:\\Tolvex\\Result.mat", "C:\\Out\\run.exe");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(tree.host("c/Out/run.exe")).constData(), &st), 0);
+    EXPECT_TRUE(st.st_mode & S_IXUSR);
+}
+
+TEST_F(FilesWriter, replace_throughASymbolicLink_replacesTheLinkedFile)
+{
+    tree.write("c/Real/Pendrel.ini", "old\r\n");
+    ASSERT_EQ(::symlink(QFile::encodeName(tree.host("c/Real/Pendrel.ini")).constData(),
+                        QFile::encodeName(tree.host("c/Out/Pendrel.ini")).constData()),
+              0);
+    auto writer = files.OpenReplace("C:\\Out\\Pendrel.ini");
+    writer->WriteLine("new");
+    writer->Close();
+    EXPECT_EQ(tree.read("c/Real/Pendrel.ini"), "new\r\n");
+    EXPECT_EQ(tree.read("c/Out/Pendrel.ini"), "new\r\n");
+    EXPECT_EQ(tree.list("c/Real"), QStringList{"Pendrel.ini"});
 }
 
 }  // namespace
