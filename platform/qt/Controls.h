@@ -32,7 +32,7 @@ private:
     QColor back_;
 };
 
-// A label; transparent unless given a back colour.
+// A label; transparent over its container unless given a back colour.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -56,14 +56,15 @@ private:
     QColor color_;
 };
 
-// The 3D command button (Threed.SSCommand): caption, enabled state, Click.
+// The 3D command button (Threed.SSCommand): caption, enabled state, Click; "MS Sans Serif"
+// 8.25 pt in the button-text colour.
 class SSCommand : public QPushButton {
     Q_OBJECT
 public:
     explicit SSCommand(QWidget* parent = nullptr);
 };
 
-// A single-line text box. A locked box cannot be edited but takes the focus and clicks.
+// A single-line text box on white. A locked box cannot be edited but takes the focus and clicks.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -88,7 +89,7 @@ public:
     QString List(int index) const;
 };
 
-// A file list box: the names in Path that match Pattern, hidden files too.
+// A file list box, never shown: the names in Path that match Pattern, hidden files too.
 class FileListBox : public QListWidget {
     Q_OBJECT
 public:
