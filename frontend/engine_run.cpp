@@ -2,29 +2,12 @@
 
 #include "frontend/EngineContract.h"
 #include "frontend/ErrorLog.h"
-#include "platform/AppError.h"
+#include "settings/PlatformTests.h"
+#include "settings/TextHelpers.h"
 
 namespace {
 
 constexpr qint64 EnginePollMs = 2000;
-
-// TEMPORARY stand-ins until the settings helpers land.
-QString RemoveSpaces(QString& text)
-{
-    text.remove(QLatin1Char(' '));
-    return text;
-}
-QString GetShortPath(Files& files, const QString& path)
-{
-    const QString shortPath = files.GetShortPathName(path);
-    if (shortPath.isEmpty())
-        RaiseError(Err::FileNotFound);
-    return shortPath;
-}
-bool IsPlatformBit0(SystemInfo& system)
-{
-    return (system.GetWinPlatform() & 1) != 0;
-}
 
 // The message for the first empty input, or "" when all three are given. Blanks count as content.
 QString MissingInputMessage(const QString& inputPath, const QString& identification, const QString& description)

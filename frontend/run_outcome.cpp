@@ -2,20 +2,9 @@
 
 #include "frontend/EngineContract.h"
 #include "frontend/ErrorLog.h"
-#include "platform/AppError.h"
+#include "settings/FileMoving.h"
 
 namespace {
-
-// TEMPORARY stand-in until the settings helpers land.
-void MoveFileTo(Platform& platform, const QString& sourceFolder, const QString& targetFolder, const QString& name)
-{
-    try {
-        platform.files.CopyFile(sourceFolder + name, targetFolder + name);
-        platform.files.DeleteFile(sourceFolder + name);
-    } catch (const AppError&) {
-        platform.ui.MsgBox(QStringLiteral(" Installatians ERROR  #14 "));
-    }
-}
 
 // Character 10 then character 13, the line break of every message.
 QString Br()
