@@ -34,7 +34,11 @@ QString CodePage::Decode(QByteArrayView bytes) const
 
 QByteArray CodePage::Encode(QStringView text) const
 {
-    return encoder_.encode(text);
+    QByteArray bytes = encoder_.encode(text);
+    // The converters substitute SUB (0x1A); Windows writes "?" for a character it cannot encode.
+    if (asciiCompatible_ && bytes.contains('\x1a') && !text.contains(QChar(0x1a)))
+        bytes.replace('\x1a', '?');
+    return bytes;
 }
 
 bool CodePage::DecodesAsAsciiSuperset() const

@@ -8,7 +8,7 @@
 
 // The system code page for text files. A name the converters do not know falls back to
 // windows-1252, then to Latin-1. Bytes the code page cannot map decode to U+FFFD; characters it
-// cannot encode become a substitute byte. Each call stands alone (no state between lines).
+// cannot encode become "?". Each call stands alone (no state between lines).
 class CodePage {
 public:
     explicit CodePage(const QString& name);

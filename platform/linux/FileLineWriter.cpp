@@ -20,8 +20,16 @@ FileLineWriter::FileLineWriter(int fd, QString targetHostPath, QString tempHostP
 
 FileLineWriter::~FileLineWriter()
 {
-    if (!closed_)
-        Abandon();
+    if (closed_)
+        return;
+    // An ordinary file keeps what was written; a replacement never takes effect without Close.
+    if (temp_.isEmpty() && failedWith_ == 0 && fd_ >= 0) {
+        try {
+            Flush();
+        } catch (const AppError&) {
+        }
+    }
+    Abandon();
 }
 
 void FileLineWriter::Abandon()

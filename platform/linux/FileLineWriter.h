@@ -11,6 +11,7 @@
 // The line writer: encodes each line, adds CR LF and writes through a buffer. With a temporary
 // path it replaces the target as a whole at Close (rename over it); dropped without Close, or
 // after any failure, it removes the temporary file and the target keeps its old contents.
+// An ordinary writer dropped without Close writes out its buffer quietly.
 class FileLineWriter : public LineWriter {
 public:
     static constexpr qsizetype BufferSize = 64 * 1024;

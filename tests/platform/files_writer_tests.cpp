@@ -67,9 +67,16 @@ TEST_F(FilesWriter, unencodableCharacters_becomeOneByteEach)
     auto writer = files.OpenOutput("C:\\Out\\x.txt");
     writer->WriteLine(QString::fromUtf8("a\u4e2d\u0416b"));
     writer->Close();
-    const QByteArray bytes = tree.read("c/Out/x.txt");
-    EXPECT_EQ(bytes.size(), 6);
-    EXPECT_TRUE(bytes.startsWith('a') && bytes.endsWith("b\r\n"));
+    EXPECT_EQ(tree.read("c/Out/x.txt"), "a??b\r\n");
+}
+
+TEST_F(FilesWriter, output_droppedWithoutClose_keepsWhatWasWritten)
+{
+    {
+        auto writer = files.OpenOutput("C:\\Out\\log.txt");
+        writer->WriteLine("kept");
+    }
+    EXPECT_EQ(tree.read("c/Out/log.txt"), "kept\r\n");
 }
 
 TEST_F(FilesWriter, roundTrip_throughReaderAndWriter)
