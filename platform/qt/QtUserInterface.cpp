@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 QMessageBox::Icon QtIcon(BoxIcon icon)
@@ -91,33 +93,36 @@ QtUserInterface::QtUserInterface(Files& files) : files_(files) {}
 
 int QtUserInterface::MsgBox(const QString& prompt, int flags, const QString& title)
 {
-    QMessageBox box(BoxOwner());
-    box.setObjectName(QStringLiteral("MsgBox"));
+    // On the heap: the owner may go while the box is open, and takes the box with it.
+    QPointer<QMessageBox> box = new QMessageBox(BoxOwner());
+    const auto release = qScopeGuard([&] { delete box; });
+    box->setObjectName(QStringLiteral("MsgBox"));
     // "[*]" is Qt's placeholder for the modified mark; doubled it shows as written.
-    box.setWindowTitle(BoxTitle(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(BoxText(prompt));
-    box.setIcon(QtIcon(IconForFlags(flags)));
-    box.setWindowModality(Qt::ApplicationModal);
+    box->setWindowTitle(BoxTitle(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(BoxText(prompt));
+    box->setIcon(QtIcon(IconForFlags(flags)));
+    box->setWindowModality(Qt::ApplicationModal);
 
     // One role for all, so that the button box keeps the Windows order on every desktop.
     QList<QPair<QPushButton*, int>> buttons;
     for (int answer : ButtonAnswers(flags)) {
-        QPushButton* button = box.addButton(ButtonCaption(answer), QMessageBox::ActionRole);
+        QPushButton* button = box->addButton(ButtonCaption(answer), QMessageBox::ActionRole);
         button->setObjectName(ButtonObjectName(answer));
         buttons.append({button, answer});
         if (answer == DefaultAnswer(flags))
-            box.setDefaultButton(button);
+            box->setDefaultButton(button);
         if (answer == EscapeAnswer(flags))
-            box.setEscapeButton(button);
+            box->setEscapeButton(button);
     }
-    if (auto* row = box.findChild<QDialogButtonBox*>())
+    if (auto* row = box->findChild<QDialogButtonBox*>())
         row->setCenterButtons(true);
 
     ArrowWhileModal arrow;
-    box.exec();
+    box->exec();
+    const QAbstractButton* clicked = box ? box->clickedButton() : nullptr;
     for (const auto& [button, answer] : buttons)
-        if (box.clickedButton() == button)
+        if (clicked == button)
             return answer;
     return EscapeAnswer(flags) ? EscapeAnswer(flags) : DefaultAnswer(flags);
 }
@@ -136,22 +141,24 @@ void QtUserInterface::SetMousePointer(int pointer)
 
 OpenFileResult QtUserInterface::ShowOpen(const OpenFileRequest& request, QWidget* owner)
 {
-    CommonFileDialog dialog(owner);
-    dialog.setDirectory(StartFolder(files_, request.initDir));
+    QPointer<CommonFileDialog> dialog = new CommonFileDialog(owner);
+    const auto release = qScopeGuard([&] { delete dialog; });
+    dialog->setDirectory(StartFolder(files_, request.initDir));
     const QStringList filters = QtNameFilters(ParseFilter(request.filter));
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.first());
+    dialog->setNameFilters(filters);
+    dialog->selectNameFilter(filters.first());
     if (IsNamePattern(request.fileName))
-        dialog.ShowOnlyMatching(request.fileName);
+        dialog->ShowOnlyMatching(request.fileName);
     else if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
+        dialog->selectFile(request.fileName);
 
     OpenFileResult result;
     ArrowWhileModal arrow;
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const int outcome = dialog->exec();
+    if (!dialog || outcome != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return result;
 
-    const QString host = ChosenHostFile(dialog.selectedFiles().first(), request.defaultExt);
+    const QString host = ChosenHostFile(dialog->selectedFiles().first(), request.defaultExt);
     result.fileName = files_.WindowsPath(host);
     result.fileTitle = result.fileName.mid(result.fileName.lastIndexOf(QLatin1Char('\\')) + 1);
     result.chosen = true;

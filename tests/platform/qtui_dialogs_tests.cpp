@@ -339,6 +339,15 @@ TEST_F(ShowOpenDialog, cancelChangesNothing)
     EXPECT_EQ(tree.files.CurrentDirectory(), QStringLiteral("C:\\TOLVEX"));
 }
 
+TEST_F(ShowOpenDialog, ownerClosedWhileOpenIsACancel)
+{
+    auto* owner = new QWidget;
+    owner->show();
+    AnswerWhenShown<QFileDialog>(QStringLiteral("CommonDialog"), [&](QFileDialog*) { delete owner; });
+    EXPECT_FALSE(ui.ShowOpen(request, owner).chosen);
+    EXPECT_EQ(tree.files.CurrentDirectory(), QStringLiteral("C:\\TOLVEX"));
+}
+
 TEST_F(ShowOpenDialog, missingInitDirOpensInTheCurrentDirectory)
 {
     request.initDir = QStringLiteral("C:\\NOWHERE");
