@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -114,9 +115,15 @@ void WriteAll(int fd, const char* data, qint64 size, qint64& written, const QStr
               const LinuxFiles::FaultHook& hook)
 {
     while (size > 0) {
-        if (hook.onWrite)
+        qint64 piece = size;
+        if (hook.onWrite) {
             AskHook(hook.onWrite(hookPath, written), hookPath);
-        const ssize_t put = ::write(fd, data, size_t(size));
+            // Small pieces, so that a fault meant for byte N strikes close to it.
+            piece = std::min(size, 1 + written / 8);
+            if (piece == size && size > 1)
+                piece = size - 1;
+        }
+        const ssize_t put = ::write(fd, data, size_t(piece));
         if (put < 0) {
             if (errno == EINTR)
                 continue;

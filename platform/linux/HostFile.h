@@ -20,7 +20,9 @@ QString FollowLink(const QString& hostPath);
 // Creates a new, hidden temporary file in the folder of targetHostPath; returns its fd and path.
 int CreateTempBeside(const QString& targetHostPath, QString& tempPath);
 
-// Writes every byte; written counts the bytes of this file so far.
+// Writes every byte; written counts the bytes of this file so far. With an onWrite hook the bytes
+// go in pieces of at most an eighth of what is written so far, the last byte alone, so that a
+// fault meant for byte N strikes between N and N + N/8 + 1.
 void WriteAll(int fd, const char* data, qint64 size, qint64& written, const QString& hookPath,
               const LinuxFiles::FaultHook& hook);
 // fsync and close; fd is -1 afterwards, also when it fails.

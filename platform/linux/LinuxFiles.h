@@ -36,6 +36,8 @@ public:
     // the bytes written so far to that file; a non-zero errno fails that step as the host would.
     // Copies and replacing writers consult it as well, under the target's host path (a replacing
     // writer's temporary file is never named). A writer keeps the hook it was opened with.
+    // With onWrite set, writes go in growing pieces (an eighth of the bytes so far, the last byte
+    // alone), so a fault from byte N on strikes before byte N + N/8 + 2 is written.
     struct FaultHook {
         std::function<int(const QString& hostPath, qint64 bytesSoFar)> onWrite;
         std::function<int(const QString& hostPath)> onClose;

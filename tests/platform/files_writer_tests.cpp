@@ -223,6 +223,24 @@ TEST_F(FilesCopy, failures_leaveNoPartialTargetAndTheSourceIntact)
     }
 }
 
+TEST_F(FilesCopy, faultAtAnyByte_strikesNearThatByte)
+{
+    tree.write("c/Tolvex/small.sel", "0123456789");
+    for (const qint64 limit : {qint64(1), qint64(5), qint64(9), qint64(70000), qint64(299999)}) {
+        const QString from = limit < 10 ? "C:\\Tolvex\\small.sel" : "C:\\Tolvex\\Result.mat";
+        qint64 reached = 0;
+        LinuxFiles::FaultHook hook;
+        hook.onWrite = [&](const QString&, qint64 bytesSoFar) {
+            reached = bytesSoFar;
+            return bytesSoFar >= limit ? ENOSPC : 0;
+        };
+        files.SetFaultHook(hook);
+        EXPECT_EQ(ErrorOf([&] { files.CopyFile(from, "C:\\Out\\x"); }), Err::DiskFull) << limit;
+        EXPECT_LE(reached, limit + limit / 8 + 1) << limit;
+        EXPECT_FALSE(tree.exists("c/Out/x"));
+    }
+}
+
 TEST_F(FilesCopy, hookSeesTheTargetHostPath)
 {
     QStringList seen;
