@@ -119,7 +119,9 @@ TEST_F(ReadSettingsTest, noWindowsDirectory_readsTheRootOfTheCurrentDrive)
     ASSERT_TRUE(QDir(tree.host(u"c/WINDOWS"_s)).removeRecursively());
     tree.write(u"d/Pendrel.ini"_s, "[Progdir] D:\\ROOT\r\n");
     tree.write(u"c/Pendrel.ini"_s, "[Progdir] C:\\ROOT\r\n");
+    tree.write(u"d/Sub/Pendrel.ini"_s, "[Progdir] D:\\SUB\r\n");
     tree.files.ChangeDrive(u"D"_s);
+    tree.files.ChangeDirectory(u"D:\\Sub"_s);
     EXPECT_FALSE(Read());
     EXPECT_EQ(settings.ProgDir, u"D:\\ROOT"_s);
 }
