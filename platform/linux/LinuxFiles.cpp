@@ -213,13 +213,21 @@ void LinuxFiles::CopyFile(const QString& source, const QString& target)
         RaiseHostError(errno, from);
     if (StatFollow(to, targetStat) && targetStat.st_dev == sourceStat.st_dev && targetStat.st_ino == sourceStat.st_ino)
         RaiseError(Err::PermissionDenied, to + QStringLiteral(": copy onto itself"));
-    FdGuard out{HostFile::OpenForWrite(to, sourceStat.st_mode & 0777)};
+    // The copy goes to a temporary file beside the target and takes the target's place only when
+    // it is whole, so a failed copy leaves an existing target as it was.
+    HostFile::RequireRegularOrMissing(to);
+    QString temp;
+    FdGuard out{HostFile::CreateTempBeside(to, temp)};
+    ::fchmod(out.fd, sourceStat.st_mode & 0777);
     try {
         CopyBytes(in.fd, out.fd, to);
         HostFile::SyncAndClose(out.fd, to, faults_);
+        if (::rename(Native(temp).constData(), Native(to).constData()) != 0)
+            RaiseHostError(errno, to);
+        HostFile::SyncFolderOf(to);
     } catch (const AppError&) {
         HostFile::CloseQuietly(out.fd);
-        ::unlink(Native(to).constData());
+        ::unlink(Native(temp).constData());
         throw;
     }
 }

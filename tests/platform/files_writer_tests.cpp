@@ -217,7 +217,10 @@ TEST_F(FilesCopy, failures_leaveNoPartialTargetAndTheSourceIntact)
             files.SetFaultHook(c.hook);
             EXPECT_EQ(ErrorOf([&] { files.CopyFile("C:\\Tolvex\\Result.mat", "C:\\Out\\Result.mat"); }), c.error)
                 << c.name;
-            EXPECT_FALSE(tree.exists("c/Out/Result.mat")) << c.name;
+            if (targetExisted) {
+                EXPECT_EQ(tree.read("c/Out/Result.mat"), "old") << c.name;
+            }
+            EXPECT_EQ(tree.list("c/Out"), targetExisted ? QStringList{"Result.mat"} : QStringList{}) << c.name;
             EXPECT_EQ(tree.read("c/Tolvex/Result.mat"), source) << c.name;
         }
     }

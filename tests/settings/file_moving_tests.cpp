@@ -91,7 +91,8 @@ TEST_F(FileMovingTest, diskFull_removesThePartialTarget)
     hook.onWrite = [&](const QString&, qint64 soFar) {
         if (soFar < 128 * 1024)
             return 0;
-        partialSeen = tree.read(u"c/Tolvex/Library/a.mat"_s).size();
+        for (const QString& name : tree.list(u"c/Tolvex/Library"_s))
+            partialSeen += tree.read(u"c/Tolvex/Library/"_s + name).size();
         return ENOSPC;
     };
     tree.files.SetFaultHook(hook);
@@ -99,6 +100,19 @@ TEST_F(FileMovingTest, diskFull_removesThePartialTarget)
     EXPECT_GT(partialSeen, 0);
     EXPECT_EQ(Prompts(), QStringList{Error14});
     ExpectSourceKeptAndNoTarget();
+}
+
+TEST_F(FileMovingTest, failedMoveOverAnEarlierResult_keepsBoth)
+{
+    tree.write(u"c/Tolvex/Library/a.mat"_s, "earlier run");
+    LinuxFiles::FaultHook hook;
+    hook.onWrite = [](const QString&, qint64 soFar) { return soFar < 64 * 1024 ? 0 : ENOSPC; };
+    tree.files.SetFaultHook(hook);
+    Move();
+    EXPECT_EQ(Prompts(), QStringList{Error14});
+    EXPECT_EQ(tree.read(u"c/Tolvex/a.mat"_s), content);
+    EXPECT_EQ(tree.read(u"c/Tolvex/Library/a.mat"_s), "earlier run");
+    EXPECT_EQ(tree.list(u"c/Tolvex/Library"_s), QStringList{u"a.mat"_s});
 }
 
 TEST_F(FileMovingTest, missingFile_saysSoAndDeletesNothing)
