@@ -1,0 +1,159 @@
+#include "LinuxPrograms.h"
+
+#include "CommandLine.h"
+#include "LinuxFiles.h"
+#include "ProcessStart.h"
+#include "ProcessTable.h"
+#include "platform/AppError.h"
+#include "platform/SystemInfo.h"
+
+#include <QFileInfo>
+#include <QUuid>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+LinuxPrograms::LinuxPrograms(LinuxFiles& files, SystemInfo& system)
+    : files_(files)
+    , system_(system)
+{
+}
+
+qint64 LinuxPrograms::Shell(const QString& commandLine, int /*windowStyle*/)
+{
+    const SplitCommand split = SplitCommandLine(commandLine);
+    if (!SystemCommand(split.program).isEmpty())
+        return StartProgram(split.program, split.rest.isEmpty() ? QStringList() : QStringList{split.rest}, true);
+    return StartProgram(split.program, split.arguments, false);
+}
+
+qint64 LinuxPrograms::Start(const QString& program, const QStringList& arguments, int /*windowStyle*/)
+{
+    return StartProgram(program, arguments, false);
+}
+
+qint64 LinuxPrograms::StartProgram(const QString& program, const QStringList& arguments, bool restIsFileName)
+{
+    HostStart start;
+    start.console = program;
+    start.workingDirectory = files_.CurrentHostDirectory();
+    const QStringList command = SystemCommand(program);
+    if (!command.isEmpty()) {
+        start.executable = command.front();
+        start.searchPath = true;
+        start.argv = command;
+        for (const QString& argument : arguments)
+            start.argv << (restIsFileName ? HostPathOr(argument) : argument);
+        return Launch(std::move(start));
+    }
+    if (!HasFolder(program))
+        RaiseError(Err::FileNotFound, QStringLiteral("no such program: ") + program);
+    try {
+        start.executable = files_.HostPath(program);
+    } catch (const AppError& error) {
+        RaiseError(Err::FileNotFound, error.detail());
+    }
+    const QFileInfo info(start.executable);
+    if (!info.isFile() || !info.isExecutable())
+        RaiseError(Err::FileNotFound, QStringLiteral("not an executable file: ") + start.executable);
+    start.argv = QStringList{program} + arguments;
+    return Launch(std::move(start));
+}
+
+qint64 LinuxPrograms::Launch(HostStart start)
+{
+    start.consoleId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const qint64 pid = StartHostProcess(start);
+    if (pid < 0)
+        RaiseError(Err::FileNotFound, start.executable + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
+    consoleOfTask_.insert(pid, start.consoleId);
+    return pid;
+}
+
+QString LinuxPrograms::HostPathOr(const QString& text)
+{
+    try {
+        const QString host = files_.HostPath(text);
+        return host.isEmpty() ? text : host;
+    } catch (const AppError&) {
+        return text;
+    }
+}
+
+QStringList LinuxPrograms::SystemCommand(const QString& program)
+{
+    const char* setting = nullptr;
+    if (program.compare(QLatin1String("notepad"), Qt::CaseInsensitive) == 0)
+        setting = "TOLVEX_NOTEPAD";
+    else if (program.compare(QLatin1String("Write.exe"), Qt::CaseInsensitive) == 0)
+        setting = "TOLVEX_WORDPAD";
+    else
+        return {};
+    const QStringList command = SplitHostCommand(qEnvironmentVariable(setting));
+    return command.isEmpty() ? QStringList{QStringLiteral("xdg-open")} : command;
+}
+
+bool LinuxPrograms::HasFolder(const QString& program)
+{
+    return program.contains(QLatin1Char('\\')) || program.contains(QLatin1Char('/')) || program.contains(QLatin1Char(':'));
+}
+
+QString LinuxPrograms::ConsoleTitle(const QString& console, bool platformBit0)
+{
+    if (platformBit0)
+        return console;
+    qsizetype start = 0;
+    for (const QChar separator : {QLatin1Char('\\'), QLatin1Char('/'), QLatin1Char(':')})
+        start = std::max(start, console.lastIndexOf(separator) + 1);
+    QString name = console.mid(start);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    return name.toUpper();
+}
+
+qint64 LinuxPrograms::FindWindow(const QString& title)
+{
+    const bool bit0 = (system_.GetWinPlatform() & 1) != 0;
+    for (const ProcessTable::ConsoleProcess& process : ProcessTable::ConsoleProcesses()) {
+        if (ConsoleTitle(process.console, bit0).compare(title, Qt::CaseInsensitive) == 0)
+            return process.pid;
+    }
+    return 0;
+}
+
+void LinuxPrograms::AppActivate(qint64 task)
+{
+    if (const auto process = ProcessTable::ConsoleOf(task)) {
+        activeTask_ = task;
+        activeConsoleId_ = process->consoleId;
+        return;
+    }
+    const auto started = consoleOfTask_.constFind(task);
+    if (started != consoleOfTask_.constEnd()) {
+        for (const ProcessTable::ConsoleProcess& process : ProcessTable::ConsoleProcesses()) {
+            if (process.consoleId == *started) {
+                activeTask_ = task;
+                activeConsoleId_ = *started;
+                return;
+            }
+        }
+    }
+    RaiseError(Err::InvalidCall, QStringLiteral("no such task: ") + QString::number(task));
+}
+
+void LinuxPrograms::SendKeys(const QString& keys)
+{
+    if (keys.compare(QLatin1String("^c"), Qt::CaseInsensitive) != 0)
+        return;
+    if (activeConsoleId_.isEmpty()) {
+        if (ProcessTable::Lives(activeTask_))
+            ::kill(static_cast<pid_t>(activeTask_), SIGINT);
+        return;
+    }
+    for (const ProcessTable::ConsoleProcess& process : ProcessTable::ConsoleProcesses()) {
+        if (process.consoleId == activeConsoleId_)
+            ::kill(static_cast<pid_t>(process.pid), SIGINT);
+    }
+}

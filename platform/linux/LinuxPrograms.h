@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Programs.h"
+
+#include <QMap>
+
+class LinuxFiles;
+class SystemInfo;
+struct HostStart;
+
+// Programs as host processes. Each program started here gets a console of its own: its
+// environment names the program as written (TOLVEX_CONSOLE) and a console id (TOLVEX_CONSOLE_ID)
+// that every process inheriting it shares; the console's window lives while any of them does.
+class LinuxPrograms : public Programs {
+public:
+    LinuxPrograms(LinuxFiles& files, SystemInfo& system);
+
+    // System programs: "notepad" runs TOLVEX_NOTEPAD, "Write.exe" TOLVEX_WORDPAD (default
+    // xdg-open, words split at blanks) with the rest of the command line as one host path.
+    qint64 Shell(const QString& commandLine, int windowStyle) override;
+    qint64 Start(const QString& program, const QStringList& arguments, int windowStyle) override;
+    qint64 FindWindow(const QString& title) override;
+    // 5 unless the task lives, or its console still has a live process when it was started here.
+    void AppActivate(qint64 task) override;
+    // "^c": SIGINT to every live process of the active console. Other keys have no target.
+    void SendKeys(const QString& keys) override;
+
+    // The window title of a console: the program as written with platform bit 0, else its name
+    // without folder and extension in capitals.
+    static QString ConsoleTitle(const QString& console, bool platformBit0);
+
+private:
+    // The host command of a system program; empty when program is none.
+    static QStringList SystemCommand(const QString& program);
+    static bool HasFolder(const QString& program);
+    qint64 StartProgram(const QString& program, const QStringList& arguments, bool restIsFileName);
+    QString HostPathOr(const QString& text);
+    qint64 Launch(HostStart start);
+
+    LinuxFiles& files_;
+    SystemInfo& system_;
+    QMap<qint64, QString> consoleOfTask_;  // the consoles of the tasks started here
+    QString activeConsoleId_;
+    qint64 activeTask_ = 0;
+};

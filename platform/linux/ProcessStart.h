@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Starting a host process the way the layer starts every program: no shell, a session of its
+// own (no terminal), /dev/null as standard input and output, default signal handling, the
+// environment plus the console's settings. The child is reaped when it ends.
+struct HostStart {
+    QString executable;   // a host path, or a command name looked up in PATH when searchPath
+    bool searchPath = false;
+    QStringList argv;     // argv[0] included
+    QString workingDirectory;
+    QString console;      // TOLVEX_CONSOLE
+    QString consoleId;    // TOLVEX_CONSOLE_ID
+};
+
+// The process id, or -1 with errno set when the process could not be started.
+qint64 StartHostProcess(const HostStart& start);

@@ -1,0 +1,118 @@
+#include "ProcessTable.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ProcessTable {
+namespace {
+
+QByteArray ProcFile(qint64 pid, const char* name)
+{
+    return "/proc/" + QByteArray::number(pid) + '/' + name;
+}
+
+// A small /proc file whole; empty when it cannot be read.
+QByteArray ReadProcFile(qint64 pid, const char* name)
+{
+    const int fd = ::open(ProcFile(pid, name).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool IsUsers(qint64 pid)
+{
+    struct stat info {};
+    return ::stat(ProcFile(pid, "").constData(), &info) == 0 && info.st_uid == ::getuid();
+}
+
+// The state letter of /proc/<pid>/stat, which follows the last ")" of the command name.
+char StateOf(qint64 pid)
+{
+    const QByteArray stat = ReadProcFile(pid, "stat");
+    const qsizetype close = stat.lastIndexOf(')');
+    return close < 0 || close + 2 >= stat.size() ? '\0' : stat[close + 2];
+}
+
+bool LiveState(char state)
+{
+    return state != '\0' && state != 'Z' && state != 'X' && state != 'x';
+}
+
+ConsoleProcess ConsoleFromEnvironment(qint64 pid, const QByteArray& environ)
+{
+    ConsoleProcess process;
+    process.pid = pid;
+    for (const QByteArray& entry : environ.split('\0')) {
+        if (entry.startsWith("TOLVEX_CONSOLE="))
+            process.console = QString::fromLocal8Bit(entry.mid(15));
+        else if (entry.startsWith("TOLVEX_CONSOLE_ID="))
+            process.consoleId = QString::fromLocal8Bit(entry.mid(18));
+    }
+    return process;
+}
+
+QList<qint64> AllPids()
+{
+    QList<qint64> pids;
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return pids;
+    while (const dirent* entry = ::readdir(proc)) {
+        bool number = false;
+        const qint64 pid = QByteArray(entry->d_name).toLongLong(&number);
+        if (number && pid > 0)
+            pids << pid;
+    }
+    ::closedir(proc);
+    return pids;
+}
+
+}  // namespace
+
+bool Lives(qint64 pid)
+{
+    return pid > 0 && IsUsers(pid) && LiveState(StateOf(pid));
+}
+
+std::optional<ConsoleProcess> ConsoleOf(qint64 pid)
+{
+    if (!Lives(pid))
+        return std::nullopt;
+    return ConsoleFromEnvironment(pid, ReadProcFile(pid, "environ"));
+}
+
+QList<ConsoleProcess> ConsoleProcesses()
+{
+    QList<ConsoleProcess> consoles;
+    for (const qint64 pid : AllPids()) {
+        if (!IsUsers(pid))
+            continue;
+        const QByteArray environ = ReadProcFile(pid, "environ");
+        if (!environ.contains("TOLVEX_CONSOLE=") || !LiveState(StateOf(pid)))
+            continue;
+        ConsoleProcess process = ConsoleFromEnvironment(pid, environ);
+        if (!process.console.isEmpty())
+            consoles << process;
+    }
+    return consoles;
+}
+
+}  // namespace ProcessTable
