@@ -1,4 +1,22 @@
-int main()
+// Tolvex: the program starts by loading its start-up window, which hands over to the main window.
+#include "platform/linux/HostPlatform.h"
+#include "platform/qt/ApplicationLook.h"
+#include "settings/ProgramSettings.h"
+#include "startup/frmStartup.h"
+
+#include <QApplication>
+
+int main(int, char** argv)
 {
-    return 0;
+    // The program reads no command line: Qt gets the program's name alone.
+    int argc = 1;
+    char* args[] = {argv[0], nullptr};
+    QApplication app(argc, args);
+    ApplyApplicationLook(app);
+
+    HostPlatform host;
+    ProgramSettings settings;
+    frmStartup startup(host.platform(), settings);
+    startup.Form_Load();
+    return app.exec();
 }
