@@ -1,6 +1,7 @@
 #include "run_fixture.h"
 
 #include "frontend/EngineContract.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -144,6 +145,13 @@ TEST_F(RunFixture, waitsTwoSecondsThenPollsEveryTwoSecondsWithoutYielding)
 {
     EngineLeaves({QStringLiteral("sample.sel")});
     enginePolls = 3;
+    const auto poll = programs.findWindow;
+    QString screenshot;
+    programs.findWindow = [&, poll](const QString& title) {
+        if (screenshot.isEmpty())
+            screenshot = SaveScreenshot(window.get(), QStringLiteral("frmMain_running"));
+        return poll(title);
+    };
 
     Click();
 
