@@ -19,10 +19,15 @@ void frmMain::Text3_Click()
     SelectingInput = false;
 }
 
+// A change from outside a selection starts one; marked as a selection, its own writing of Text3
+// starts no second one inside it.
 void frmMain::Text3_Change()
 {
-    if (!SelectingInput)
-        mod_getseq();
+    if (SelectingInput)
+        return;
+    SelectingInput = true;
+    mod_getseq();
+    SelectingInput = false;
 }
 
 // Shows the file-open dialog until a file passes the check or the dialog is cancelled. Only an
