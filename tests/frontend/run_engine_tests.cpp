@@ -1,6 +1,7 @@
 #include "run_fixture.h"
 
 #include "frontend/EngineContract.h"
+#include "platform/linux/CommandLine.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -74,8 +75,13 @@ TEST_F(RunFixture, startsTheEngineHiddenWithAnArgumentList)
     EXPECT_EQ(s.arguments, (QStringList{QStringLiteral("C:\\DATA\\sample.seq"), QStringLiteral("sample"), QStringLiteral("Demo")}));
     EXPECT_EQ(s.windowStyle, 0);
     EXPECT_EQ(window->EngineTask, s.task);
-    EXPECT_EQ(Engine::CommandLine(QStringLiteral("C:\\TOLVEX"), s.arguments[0], s.arguments[1], s.arguments[2]),
-              QStringLiteral("C:\\TOLVEX\\QUORIX.EXE \"C:\\DATA\\sample.seq\" sample Demo"));
+    const QString commandLine =
+        Engine::CommandLine(QStringLiteral("C:\\TOLVEX"), s.arguments[0], s.arguments[1], s.arguments[2]);
+    EXPECT_EQ(commandLine, QStringLiteral("C:\\TOLVEX\\QUORIX.EXE \"C:\\DATA\\sample.seq\" sample Demo"));
+    // The list is the command line's split.
+    const SplitCommand split = SplitCommandLine(commandLine);
+    EXPECT_EQ(split.program, s.program);
+    EXPECT_EQ(split.arguments, s.arguments);
 }
 
 struct TypedText {
