@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -23,7 +24,7 @@ LinuxPrograms::LinuxPrograms(LinuxFiles& files, SystemInfo& system)
 qint64 LinuxPrograms::Shell(const QString& commandLine, int /*windowStyle*/)
 {
     const SplitCommand split = SplitCommandLine(commandLine);
-    if (!SystemCommand(split.program).isEmpty())
+    if (SystemSetting(split.program))
         return StartProgram(split.program, split.rest.isEmpty() ? QStringList() : QStringList{split.rest}, true);
     return StartProgram(split.program, split.arguments, false);
 }
@@ -81,14 +82,19 @@ QString LinuxPrograms::HostPathOr(const QString& text)
     }
 }
 
+const char* LinuxPrograms::SystemSetting(const QString& program)
+{
+    if (program.compare(QLatin1String("notepad"), Qt::CaseInsensitive) == 0)
+        return "TOLVEX_NOTEPAD";
+    if (program.compare(QLatin1String("Write.exe"), Qt::CaseInsensitive) == 0)
+        return "TOLVEX_WORDPAD";
+    return nullptr;
+}
+
 QStringList LinuxPrograms::SystemCommand(const QString& program)
 {
-    const char* setting = nullptr;
-    if (program.compare(QLatin1String("notepad"), Qt::CaseInsensitive) == 0)
-        setting = "TOLVEX_NOTEPAD";
-    else if (program.compare(QLatin1String("Write.exe"), Qt::CaseInsensitive) == 0)
-        setting = "TOLVEX_WORDPAD";
-    else
+    const char* setting = SystemSetting(program);
+    if (!setting)
         return {};
     const QStringList command = SplitHostCommand(qEnvironmentVariable(setting));
     return command.isEmpty() ? QStringList{QStringLiteral("xdg-open")} : command;

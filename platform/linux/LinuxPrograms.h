@@ -30,6 +30,8 @@ public:
     static QString ConsoleTitle(const QString& console, bool platformBit0);
 
 private:
+    // The setting that names a system program's host command; nullptr when program is none.
+    static const char* SystemSetting(const QString& program);
     // The host command of a system program; empty when program is none.
     static QStringList SystemCommand(const QString& program);
     static bool HasFolder(const QString& program);
