@@ -114,6 +114,15 @@ e2e_windows() {
   fi
 }
 
+# Succeeds when process $1 has a visible window named exactly $2 (case counts).
+e2e_has_window() {
+  local id
+  for id in $(e2e_windows "$1"); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$2" ] && return 0
+  done
+  return 1
+}
+
 # Waits for a visible window of process $1 named exactly $2 that is not among the ids in $3; prints
 # its id. Fails when the process ends first or after E2E_TIMEOUT seconds.
 e2e_wait_window() {
