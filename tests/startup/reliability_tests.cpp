@@ -13,14 +13,22 @@
 
 namespace {
 
-// Counts the steps of a start (each host write, close, delete or rename, and each wait as its
-// first yield shows a new Label1 text) and kills the process at step killAt.
+// Counts the steps of a start (the start and the middle of each host write, each close, delete
+// or rename, and each wait as its first yield shows a new Label1 text) and kills the process at
+// step killAt.
 class StepCounter {
 public:
     StepCounter(StartupWorld& world, frmStartup& window, int killAt) : killAt_(killAt)
     {
         LinuxFiles::FaultHook hook;
-        hook.onWrite = [this](const QString&, qint64) { return Step(); };
+        // A write comes in pieces: its first piece, and its first piece after some bytes.
+        hook.onWrite = [this](const QString& path, qint64 bytesSoFar) {
+            const bool first = path != lastWritten_;
+            const bool part = bytesSoFar > 0 && !partWritten_;
+            lastWritten_ = path;
+            partWritten_ = first ? false : (partWritten_ || part);
+            return first || part ? Step() : 0;
+        };
         hook.onClose = [this](const QString&) { return Step(); };
         hook.onDelete = [this](const QString&) { return Step(); };
         world.tree.files.SetFaultHook(hook);
@@ -43,6 +51,8 @@ private:
     int killAt_;
     int steps_ = 0;
     QString lastText_;
+    QString lastWritten_;
+    bool partWritten_ = false;
 };
 
 void RunStart(StartupWorld& world, int killAt)
@@ -62,8 +72,7 @@ int CountSteps()
     return counter.steps();
 }
 
-// Each matrix whole in the installation folder or in LIBRARY; a copy in LIBRARY that is not
-// whole only while the whole file is still in the installation folder.
+// Each matrix in the installation folder or in LIBRARY or both, and whole wherever it is.
 void ExpectMatricesWhole(const TempDriveTree& tree, int killAt)
 {
     for (const QString& name : kMatrices) {
@@ -75,8 +84,9 @@ void ExpectMatricesWhole(const TempDriveTree& tree, int killAt)
         EXPECT_TRUE(inFolder || inLibrary) << name << " lost at step " << killAt;
         if (inFolder) {
             EXPECT_EQ(tree.read(installed), whole) << name << " torn at step " << killAt;
-        } else if (inLibrary) {
-            EXPECT_EQ(tree.read(moved), whole) << name << " torn at step " << killAt;
+        }
+        if (inLibrary) {
+            EXPECT_EQ(tree.read(moved), whole) << name << " torn in LIBRARY at step " << killAt;
         }
     }
 }
