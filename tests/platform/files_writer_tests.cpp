@@ -214,6 +214,8 @@ TEST_F(FilesCopy, failures_leaveNoPartialTargetAndTheSourceIntact)
         for (const bool targetExisted : {false, true}) {
             if (targetExisted)
                 tree.write("c/Out/Result.mat", "old");
+            else
+                QFile::remove(tree.host("c/Out/Result.mat"));
             files.SetFaultHook(c.hook);
             EXPECT_EQ(ErrorOf([&] { files.CopyFile("C:\\Tolvex\\Result.mat", "C:\\Out\\Result.mat"); }), c.error)
                 << c.name;
