@@ -62,6 +62,31 @@ TEST_F(SequenceCheck, linesCountAsTheTableSays)
     }
 }
 
+// Long lines are checked in blocks: a wrong character, or the closing digit, anywhere before the
+// last character stops the count, whatever the line's length.
+TEST_F(SequenceCheck, longLinesAreCheckedAtEveryPosition)
+{
+    const QByteArray bases = "ACGTacgt2";
+    for (int length : {17, 18, 31, 32, 33, 34, 47, 48, 49, 64, 65, 66, 97, 130}) {
+        for (const char last : {'1', '2'}) {
+            QByteArray line(length, 'A');
+            for (int i = 0; i + 1 < length; ++i)
+                line[i] = bases[i % (last == '2' ? 8 : 9)];
+            line[length - 1] = last;
+            SCOPED_TRACE(line.toStdString());
+            ASSERT_TRUE(IsSequenceLine(QByteArrayView(line)));
+            for (int i = 0; i + 1 < length; ++i) {
+                for (const char bad : {'N', ' ', ';', last, char(last ^ 0x20), '\x11', '\xc1', '!'}) {
+                    QByteArray wrong = line;
+                    wrong[i] = bad;
+                    EXPECT_FALSE(IsSequenceLine(QByteArrayView(wrong))) << "at " << i << " " << int(bad);
+                    EXPECT_FALSE(IsSequenceLine(QStringView(QString::fromLatin1(wrong))));
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SequenceCheck, twoHundredCountedLinesAmongOthersAreRefused)
 {
     // Comments and lines that do not count stand anywhere; a sequence over several lines counts once.
