@@ -65,6 +65,7 @@ qint64 LinuxPrograms::StartProgram(const QString& program, const QStringList& ar
 qint64 LinuxPrograms::Launch(HostStart start)
 {
     start.consoleId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    start.desktop = files_.DrivesRoot();
     const qint64 pid = StartHostProcess(start);
     if (pid < 0)
         RaiseError(Err::FileNotFound, start.executable + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
@@ -122,8 +123,11 @@ QString LinuxPrograms::ConsoleTitle(const QString& console, bool platformBit0)
 qint64 LinuxPrograms::FindWindow(const QString& title)
 {
     const bool bit0 = (system_.GetWinPlatform() & 1) != 0;
+    // Windows show on the desktop of one drive tree: programs started on another tree (another
+    // machine, as far as the program can tell) are not seen.
     for (const ProcessTable::ConsoleProcess& process : ProcessTable::ConsoleProcesses()) {
-        if (ConsoleTitle(process.console, bit0).compare(title, Qt::CaseInsensitive) == 0)
+        if (process.desktop == files_.DrivesRoot()
+            && ConsoleTitle(process.console, bit0).compare(title, Qt::CaseInsensitive) == 0)
             return process.pid;
     }
     return 0;

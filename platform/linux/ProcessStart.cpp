@@ -36,7 +36,8 @@ private:
 bool IsConsoleSetting(const char* entry)
 {
     const QByteArray text(entry);
-    return text.startsWith("TOLVEX_CONSOLE=") || text.startsWith("TOLVEX_CONSOLE_ID=");
+    return text.startsWith("TOLVEX_CONSOLE=") || text.startsWith("TOLVEX_CONSOLE_ID=")
+        || text.startsWith("TOLVEX_DESKTOP=");
 }
 
 CStrings ChildEnvironment(const HostStart& start)
@@ -48,6 +49,7 @@ CStrings ChildEnvironment(const HostStart& start)
     }
     env.add("TOLVEX_CONSOLE=" + start.console.toLocal8Bit());
     env.add("TOLVEX_CONSOLE_ID=" + start.consoleId.toLocal8Bit());
+    env.add("TOLVEX_DESKTOP=" + start.desktop.toLocal8Bit());
     return env;
 }
 

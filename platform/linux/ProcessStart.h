@@ -13,6 +13,7 @@ struct HostStart {
     QString workingDirectory;
     QString console;      // TOLVEX_CONSOLE
     QString consoleId;    // TOLVEX_CONSOLE_ID
+    QString desktop;      // TOLVEX_DESKTOP: the drive tree the console's window shows on
 };
 
 // The process id, or -1 with errno set when the process could not be started.

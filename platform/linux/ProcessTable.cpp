@@ -65,6 +65,8 @@ ConsoleProcess ConsoleFromEnvironment(qint64 pid, const QByteArray& environ)
             process.console = QString::fromLocal8Bit(entry.mid(15));
         else if (entry.startsWith("TOLVEX_CONSOLE_ID="))
             process.consoleId = QString::fromLocal8Bit(entry.mid(18));
+        else if (entry.startsWith("TOLVEX_DESKTOP="))
+            process.desktop = QString::fromLocal8Bit(entry.mid(15));
     }
     return process;
 }

@@ -13,6 +13,7 @@ struct ConsoleProcess {
     qint64 pid = 0;
     QString console;    // TOLVEX_CONSOLE: the program as written
     QString consoleId;  // TOLVEX_CONSOLE_ID: the same for every process of one console
+    QString desktop;    // TOLVEX_DESKTOP: the drive tree whose programs see its window
 };
 
 // True when the process exists, is the user's and is no zombie.

@@ -43,6 +43,17 @@ TEST_F(ProgramsWindow, findsConsoleByEitherTitleFormCaseIgnored)
     EXPECT_EQ(programs.FindWindow(QStringLiteral("C:\\OTHER\\") + name + QStringLiteral(".EXE")), 0);
 }
 
+TEST_F(ProgramsWindow, consolesOfAnotherDriveTreeAreNotSeen)
+{
+    const QString sleeper = Sleeper();
+    const qint64 pid = Track(programs.Shell(sleeper + QStringLiteral(" 30"), WindowStyle::Hidden));
+    ASSERT_TRUE(WaitFor([&] { return programs.FindWindow(sleeper) == pid; }));
+
+    TempDriveTree otherTree;
+    LinuxPrograms other(otherTree.files, system);
+    EXPECT_EQ(other.FindWindow(sleeper), 0);
+}
+
 TEST_F(ProgramsWindow, windowGoesWhenProgramEndsAndNoZombieStays)
 {
     const QString sleeper = Sleeper();
