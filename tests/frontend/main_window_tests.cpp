@@ -148,12 +148,16 @@ TEST_F(MainWindowTest, screenshotShowsEveryCaptionWhole)
             continue;
         SCOPED_TRACE(c.name);
         const QFontMetrics metrics(w->font());
-        const QRect needed = metrics.boundingRect(QRect(0, 0, w->width(), 10000), Qt::TextWordWrap, text);
-        const int room = qobject_cast<QAbstractButton*>(w) ? w->width() - 8 : w->width();
-        EXPECT_LE(needed.width(), room);
         if (qobject_cast<QLabel*>(w)) {
+            // Wrapped at the label's width, the text must fit its height.
+            const QRect needed = metrics.boundingRect(QRect(0, 0, w->width(), 10000), Qt::TextWordWrap, text);
+            EXPECT_LE(needed.width(), w->width());
             EXPECT_LE(needed.height(), w->height());
+        } else {
+            EXPECT_LE(metrics.horizontalAdvance(text), w->width() - 8);  // inside the button's frame
         }
     }
+    // Label9 shows "Running" during a run.
+    EXPECT_LE(QFontMetrics(window->Label9->font()).horizontalAdvance(QStringLiteral("Running")), window->Label9->width());
     EXPECT_FALSE(SaveScreenshot(window.get(), QStringLiteral("frmMain")).isEmpty());
 }
