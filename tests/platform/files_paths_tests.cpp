@@ -1,5 +1,6 @@
 // Drives, paths and names of the real file layer on a temporary drive tree.
 #include "platform/AppError.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempDriveTree.h"
 
 #include <gtest/gtest.h>
@@ -7,19 +8,6 @@
 #include <QDir>
 
 namespace {
-
-// Raises AppError with number, or any other outcome: -1 nothing raised, -2 another exception.
-template <typename Call> int ErrorOf(Call call)
-{
-    try {
-        call();
-    } catch (const AppError& e) {
-        return e.number();
-    } catch (...) {
-        return -2;
-    }
-    return -1;
-}
 
 class FilesPaths : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 #include "platform/AppError.h"
 #include "platform/linux/HostErrors.h"
 #include "platform/linux/Wildcard.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempDriveTree.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-template <typename Call> int ErrorOf(Call call)
-{
-    try {
-        call();
-    } catch (const AppError& e) {
-        return e.number();
-    } catch (...) {
-        return -2;
-    }
-    return -1;
-}
 
 TEST(FilesPatterns, wildcardTable)
 {
@@ -172,7 +161,7 @@ TEST_F(FilesServices, openErrors_table)
         int input;
         int output;
     } cases[] = {
-        {"missing.txt", Err::FileNotFound, -1},
+        {"missing.txt", Err::FileNotFound, 0},
         {"Nowhere\\x.txt", Err::PathNotFound, Err::PathNotFound},
         {"b.mat\\x.txt", Err::PathNotFound, Err::PathNotFound},
         {"folder.mat", Err::PathFileAccess, Err::PathFileAccess},
@@ -183,7 +172,7 @@ TEST_F(FilesServices, openErrors_table)
     for (const auto& c : cases) {
         EXPECT_EQ(ErrorOf([&] { files.OpenInput(c.path); }), c.input) << c.path;
         EXPECT_EQ(ErrorOf([&] { files.OpenOutput(c.path); }), c.output) << c.path;
-        if (c.output != -1) {
+        if (c.output != 0) {
             EXPECT_EQ(ErrorOf([&] { files.OpenReplace(c.path); }), c.output) << c.path;
         }
     }

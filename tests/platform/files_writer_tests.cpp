@@ -1,5 +1,6 @@
 // The one line writer, atomic replacement and copies, with faults injected into the layer.
 #include "platform/AppError.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempDriveTree.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-template <typename Call> int ErrorOf(Call call)
-{
-    try {
-        call();
-    } catch (const AppError& e) {
-        return e.number();
-    } catch (...) {
-        return -2;
-    }
-    return -1;
-}
 
 // Fails every write once bytesSoFar reaches limit, with error.
 LinuxFiles::FaultHook FailWritesFrom(qint64 limit, int error)
@@ -118,9 +107,9 @@ TEST_F(FilesWriter, replace_keepsTheOldFileOnEveryFailure)
     struct {
         const char* name;
         LinuxFiles::FaultHook hook;
-        int error;  // -1: the writer is dropped without Close
+        int error;  // 0: the writer is dropped without Close
     } const cases[] = {
-        {"dropped without Close", {}, -1},
+        {"dropped without Close", {}, 0},
         {"disk full part way", FailWritesFrom(100 * 1000, ENOSPC), Err::DiskFull},
         {"disk full at once", FailWritesFrom(0, ENOSPC), Err::DiskFull},
         {"quota", FailWritesFrom(0, EDQUOT), Err::DiskFull},
@@ -136,7 +125,7 @@ TEST_F(FilesWriter, replace_keepsTheOldFileOnEveryFailure)
             error = ErrorOf([&] {
                 for (int i = 0; i < 2000; ++i)
                     writer->WriteLine(QString(99, QLatin1Char('n')));
-                if (c.error != -1)
+                if (c.error != 0)
                     writer->Close();
             });
             if (error > 0) {  // a failed writer stays failed

@@ -2,6 +2,7 @@
 
 #include "platform/fake/FakeSystem.h"
 #include "platform/linux/LinuxPrograms.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempDriveTree.h"
 
 #include <QDeadlineTimer>
@@ -70,16 +71,6 @@ protected:
     }
 
     static bool ProcessGone(qint64 pid) { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }
-
-    static int ErrorOf(const std::function<void()>& action)
-    {
-        try {
-            action();
-        } catch (const AppError& error) {
-            return error.number();
-        }
-        return 0;
-    }
 
     TempDriveTree tree;
     FakeSystem system;

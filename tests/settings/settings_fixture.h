@@ -6,6 +6,7 @@
 #include "platform/fake/FakePrograms.h"
 #include "platform/fake/FakeSystem.h"
 #include "platform/fake/FakeUserInterface.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempDriveTree.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +30,3 @@ protected:
     }
 };
 
-// The number of the AppError that action raises; 0 when it raises none.
-template <class Action>
-int ErrorOf(Action&& action)
-{
-    try {
-        action();
-    } catch (const AppError& error) {
-        return error.number();
-    }
-    return 0;
-}
