@@ -69,6 +69,17 @@ e2e_start_xvfb() {
   e2e_fail "Xvfb did not start (tried $tries displays)"
 }
 
+# The program finds an engine by any live process of the user whose console has the engine's
+# title; a case runs in a process namespace of its own where the host allows one, so that engines
+# of other programs or cases cannot be seen.
+e2e_isolate() {
+  [ "${E2E_ISOLATED:-0}" = 1 ] && return 0
+  if unshare --pid --fork --mount-proc true 2>/dev/null; then
+    E2E_ISOLATED=1 exec unshare --pid --fork --mount-proc bash "$0" "$@"
+  fi
+  E2E_ISOLATED=0
+}
+
 # Starts the case: a fresh drive tree with an installation (installer options may follow), Xvfb.
 e2e_begin() {
   e2e_case=$1
@@ -178,7 +189,7 @@ e2e_focus() {
 e2e_click_control() {
   local win=$1 left=$2 top=$3 width=$4 height=$5
   e2e_focus "$win"
-  xdotool mousemove --window "$win" --sync $(((left + width / 2) / 15)) $(((top + height / 2) / 15)) click 1
+  xdotool mousemove --window "$win" $(((left + width / 2) / 15)) $(((top + height / 2) / 15)) click 1
 }
 
 # Sends keys to window $1 after giving it the focus.

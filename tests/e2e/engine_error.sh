@@ -2,6 +2,7 @@
 # An engine error: the engine refuses a file of one sequence and writes "[Error]" to its log; the
 # question follows, and Yes starts Notepad on the log. No then leaves the window usable.
 . "$(dirname "$0")/e2e_lib.sh"
+e2e_isolate "$@"
 e2e_begin engine_error
 
 tolvex=$TOLVEX_DRIVES/c/TOLVEX

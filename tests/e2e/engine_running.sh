@@ -2,9 +2,11 @@
 # An engine already runs when the main window loads (a process whose console is the engine's):
 # "ERROR" shows, and after OK the program ends without opening the main window.
 . "$(dirname "$0")/e2e_lib.sh"
+e2e_isolate "$@"
 e2e_begin engine_running
 
-TOLVEX_CONSOLE='C:\TOLVEX\QUORIX.EXE' sleep 300 &
+# A console shows its window on the desktop of the drive tree it was started on.
+TOLVEX_CONSOLE='C:\TOLVEX\QUORIX.EXE' TOLVEX_DESKTOP="$TOLVEX_DRIVES" sleep 300 &
 e2e_extra_pids+=($!)
 
 e2e_start_program

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Exit asks "Exit Tolvex": No keeps the program, Yes ends it at once with status 0.
 . "$(dirname "$0")/e2e_lib.sh"
+e2e_isolate "$@"
 e2e_begin exit
 
 e2e_start_to_main

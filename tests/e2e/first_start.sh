@@ -3,6 +3,7 @@
 # into LIBRARY, the settings take their final form, the uninstall log points into Library, and
 # the main window opens. A second start then relocates nothing.
 . "$(dirname "$0")/e2e_lib.sh"
+e2e_isolate "$@"
 e2e_begin first_start
 
 tolvex=$TOLVEX_DRIVES/c/TOLVEX

@@ -2,6 +2,7 @@
 # The main job: choose a sample file in the dialog, type identification and description, Generate;
 # the INFO message follows and the three result files lie in Library.
 . "$(dirname "$0")/e2e_lib.sh"
+e2e_isolate "$@"
 e2e_begin main_job
 
 tolvex=$TOLVEX_DRIVES/c/TOLVEX

@@ -2,6 +2,7 @@
 # A file of 200 sequences is refused with a message, the dialog opens again, and a file chosen
 # there is the one the run uses.
 . "$(dirname "$0")/e2e_lib.sh"
+e2e_isolate "$@"
 e2e_begin refused_file
 
 tolvex=$TOLVEX_DRIVES/c/TOLVEX

@@ -2,6 +2,7 @@
 # A second start while the program runs: its start-up window shows, then " Another Tolvex
 # application detected !!! "; after OK it ends and the first instance works on, untouched.
 . "$(dirname "$0")/e2e_lib.sh"
+e2e_isolate "$@"
 e2e_begin second_instance
 
 e2e_start_to_main
