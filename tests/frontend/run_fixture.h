@@ -3,12 +3,8 @@
 #include "frontend/EngineContract.h"
 #include "frontend/frmMain.h"
 #include "platform/ErrorGuard.h"
-#include "platform/fake/FakeClock.h"
-#include "platform/fake/FakePrograms.h"
-#include "platform/fake/FakeSystem.h"
-#include "platform/fake/FakeUserInterface.h"
 #include "settings/ProgramSettings.h"
-#include "tests/support/TempDriveTree.h"
+#include "tests/support/FakeWorld.h"
 
 #include <QSignalBlocker>
 
@@ -18,14 +14,8 @@
 
 // The main window on a temporary drive tree with C:\TOLVEX as program directory, fake programs,
 // clock, system and user interface, and a chosen input file C:\DATA\sample.seq.
-class RunFixture : public ::testing::Test {
+class RunFixture : public ::testing::Test, public FakeWorld {
 protected:
-    TempDriveTree tree;
-    FakePrograms programs;
-    FakeSystem system;
-    FakeClock clock;
-    FakeUserInterface ui{&tree.files};
-    Platform platform{tree.files, programs, system, clock, ui};
     ProgramSettings settings{QStringLiteral("C:\\TOLVEX"), QStringLiteral("C:\\TOLVEX\\"), false, QStringLiteral(" 2.2")};
     std::unique_ptr<frmMain> window;
 

@@ -2,12 +2,8 @@
 
 #include "install/InstallLayout.h"
 #include "platform/Platform.h"
-#include "platform/fake/FakeClock.h"
-#include "platform/fake/FakePrograms.h"
-#include "platform/fake/FakeSystem.h"
-#include "platform/fake/FakeUserInterface.h"
 #include "settings/ProgramSettings.h"
-#include "tests/support/TempDriveTree.h"
+#include "tests/support/FakeWorld.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -42,13 +38,7 @@ inline const QByteArray kFinalSettings = "[Versionsnummer]    2.2\r\n"
                                          "[Matdir]           C:\\TOLVEX\\Library\r\n";
 
 // Fake windowing, clock, programs and system over the real file layer on a temporary drive tree.
-struct StartupWorld {
-    TempDriveTree tree;
-    FakeUserInterface ui{&tree.files};
-    FakeClock clock;
-    FakePrograms programs;
-    FakeSystem system;
-    Platform platform{tree.files, programs, system, clock, ui};
+struct StartupWorld : FakeWorld {
     ProgramSettings settings;
 
     // A fresh installation in C:\TOLVEX\ as the stand-in installer lays it out.
