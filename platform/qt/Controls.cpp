@@ -90,8 +90,10 @@ SSCommand::SSCommand(QWidget* parent) : QPushButton(parent)
 {
     setAutoDefault(false);
     setFont(SansSerif(8.25));
+    // Black captions while enabled; a disabled button keeps the style's grey so it looks disabled.
     QPalette p = palette();
-    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
     setPalette(p);
 }
 

@@ -91,7 +91,9 @@ TEST_F(ControlsOnPicture, fieldsAreWhiteAndButtonsUseTheSansSerifAndButtonTextCo
     EXPECT_EQ(shot.pixelColor(list.geometry().center() + QPoint(0, 20)), QColor(Qt::white));
     EXPECT_EQ(QFontInfo(button.font()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_DOUBLE_EQ(button.font().pointSizeF(), 8.25);
-    EXPECT_EQ(button.palette().color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_EQ(button.palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_NE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black))
+        << "a disabled button must look disabled";
     EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
 }
