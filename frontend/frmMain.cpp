@@ -9,6 +9,8 @@
 
 #include <QCloseEvent>
 
+#include <limits>
+
 namespace {
 
 template <class Control>
@@ -130,6 +132,9 @@ void frmMain::BuildControls()
 
     for (Label* label : {Label4, Label9, Label8, Label2, Label3, Label7, Label1, Label5})
         label->setFocusPolicy(Qt::NoFocus);
+    // Text boxes take any length; a line edit would cut at 32767 characters.
+    for (TextBox* box : {Text3, Text1, Text2})
+        box->setMaxLength(std::numeric_limits<int>::max());
 
     // Tab order: Picture1, then the controls inside it by their tab indexes.
     QWidget* const order[] = {Picture1, Command1, Text1, Text2, Command2, Command4, Command3, Text3};

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -85,6 +86,21 @@ TEST_F(MainWindowTest, everyControlHasItsNamePlaceCaptionAndFont)
     for (QWidget* b : {(QWidget*)window->Command1, (QWidget*)window->Command2, (QWidget*)window->Command3,
                        (QWidget*)window->Command4, (QWidget*)window->Text1, (QWidget*)window->Text2})
         EXPECT_TRUE(b->isEnabled());
+}
+
+// Single-line text boxes take any length, typed or set.
+TEST_F(MainWindowTest, textBoxesHaveNoLengthLimit)
+{
+    const QString longText(70000, QLatin1Char('A'));
+    for (TextBox* box : {window->Text1, window->Text2, window->Text3}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QSignalBlocker quiet(box);
+        box->setText(longText);
+        EXPECT_EQ(box->text().size(), longText.size());
+    }
+    window->Text1->setText(QString());
+    window->Text1->insert(longText);
+    EXPECT_EQ(window->Text1->text().size(), longText.size());
 }
 
 TEST_F(MainWindowTest, labelsAreTransparentAndTakeNoFocus)
