@@ -9,10 +9,10 @@ QString Entry(const QString& key, const QString& value)
 }
 }  // namespace
 
-QString SettingsFile::Path(Files& files)
+QString SettingsFile::Path(Files& files, const QString& name)
 {
     const QString folder = WindowsFolder(files);
-    return (folder.isEmpty() ? QStringLiteral("\\") : folder) + FileName;
+    return (folder.isEmpty() ? QStringLiteral("\\") : folder) + name;
 }
 
 QStringList FinalSettingsLines(const ProgramSettings& settings)

@@ -11,6 +11,8 @@ class Files;
 // and its writer.
 namespace SettingsFile {
 inline const QString FileName = QStringLiteral("Pendrel.ini");
+// The name as installation completion writes it; names compare without regard to case.
+inline const QString FinalFileName = QStringLiteral("PENDREL.ini");
 
 inline const QString InstallPathKey = QStringLiteral("[Installationspfad]");
 inline const QString ProgDirKey = QStringLiteral("[Progdir]");
@@ -20,8 +22,8 @@ inline const QString VersionKey = QStringLiteral("[Versionsnummer]");
 // Keys of the final form are padded with blanks to this width; the value follows directly.
 constexpr int KeyWidth = 19;
 
-// "Pendrel.ini" in the Windows directory; "\Pendrel.ini" when the system gives no Windows directory.
-QString Path(Files& files);
+// name in the Windows directory; "\" + name when the system gives no Windows directory.
+QString Path(Files& files, const QString& name = FileName);
 }  // namespace SettingsFile
 
 // The three lines of the final form: the release, the program directory (the installation folder

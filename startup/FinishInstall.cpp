@@ -7,7 +7,7 @@
 namespace {
 void WriteFinalSettings(Files& files, const ProgramSettings& settings)
 {
-    const std::unique_ptr<LineWriter> writer = files.OpenReplace(SettingsFile::Path(files));
+    const std::unique_ptr<LineWriter> writer = files.OpenReplace(SettingsFile::Path(files, SettingsFile::FinalFileName));
     for (const QString& line : FinalSettingsLines(settings))
         writer->WriteLine(line);
     writer->Close();

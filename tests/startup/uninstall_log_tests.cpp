@@ -98,12 +98,25 @@ TEST_F(FinishInstallTest, FailedRenameKeepsOldLogWhole)
     EXPECT_EQ(tree.read(QStringLiteral("c/APPS/TOOL/St4.log")), QByteArray("C:\\APPS\\TOOL\\Library\\a.mat\r\n"));
 }
 
+TEST_F(FinishInstallTest, SettingsFileKeepsItsNameOrIsMadeInCapitals)
+{
+    WriteLog("");
+    FinishInstall(platform, settings);
+    EXPECT_EQ(tree.list(QStringLiteral("c/WINDOWS")), QStringList{QStringLiteral("Pendrel.ini")});
+
+    // Gone since it was read: completion makes it anew under its own spelling.
+    QFile::remove(tree.host(QStringLiteral("c/WINDOWS/Pendrel.ini")));
+    FinishInstall(platform, settings);
+    EXPECT_EQ(tree.list(QStringLiteral("c/WINDOWS")), QStringList{QStringLiteral("PENDREL.ini")});
+    EXPECT_TRUE(tree.read(QStringLiteral("c/WINDOWS/PENDREL.ini")).startsWith("[Versionsnummer]    2.2\r\n"));
+}
+
 TEST_F(FinishInstallTest, NoWindowsDirectoryWritesSettingsInRootOfCurrentDrive)
 {
     WriteLog("");
     QDir(tree.host(QStringLiteral("c/WINDOWS"))).removeRecursively();
     FinishInstall(platform, settings);
-    EXPECT_TRUE(tree.read(QStringLiteral("c/Pendrel.ini")).startsWith("[Versionsnummer]    2.2\r\n"));
+    EXPECT_TRUE(tree.read(QStringLiteral("c/PENDREL.ini")).startsWith("[Versionsnummer]    2.2\r\n"));
 }
 
 }  // namespace
