@@ -5,6 +5,8 @@
 #include "platform/ErrorGuard.h"
 #include "platform/qt/Twips.h"
 
+#include <new>
+
 namespace {
 
 const QString kHelpFile = QStringLiteral("\\Tolvex.txt");
@@ -77,6 +79,8 @@ void frmHelp::Form_Load()
             }
             ListHelpText();
         } catch (const AppError&) {
+            AddErrorEntries();
+        } catch (const std::bad_alloc&) {
             AddErrorEntries();
         }
     });

@@ -4,21 +4,24 @@
 #include "platform/Files.h"
 
 #include <memory>
+#include <new>
 
 // The real file layer, but a file opened for reading fails with error 57 (device I/O) once it has
-// handed out failAfterLines lines, as a disk that breaks part way through the file would.
+// handed out failAfterLines lines, as a disk that breaks part way through the file would; with
+// outOfMemory set it runs out of memory there instead, as a line too long to hold would.
 class FailingReads : public Files {
 public:
     explicit FailingReads(Files& real) : real_(real) {}
 
     int failAfterLines = -1;  // never
+    bool outOfMemory = false;
 
     std::unique_ptr<LineReader> OpenInput(const QString& path) override
     {
         auto reader = real_.OpenInput(path);
         if (failAfterLines < 0)
             return reader;
-        return std::make_unique<Reader>(std::move(reader), failAfterLines);
+        return std::make_unique<Reader>(std::move(reader), failAfterLines, outOfMemory);
     }
     std::unique_ptr<LineWriter> OpenOutput(const QString& path) override { return real_.OpenOutput(path); }
     std::unique_ptr<LineWriter> OpenReplace(const QString& path) override { return real_.OpenReplace(path); }
@@ -43,7 +46,10 @@ public:
 private:
     class Reader : public LineReader {
     public:
-        Reader(std::unique_ptr<LineReader> real, int lines) : real_(std::move(real)), left_(lines) {}
+        Reader(std::unique_ptr<LineReader> real, int lines, bool outOfMemory)
+            : real_(std::move(real)), left_(lines), outOfMemory_(outOfMemory)
+        {
+        }
         bool AtEnd() override
         {
             Check();
@@ -67,11 +73,15 @@ private:
     private:
         void Check() const
         {
-            if (left_ <= 0)
-                RaiseError(Err::DeviceIO, QStringLiteral("injected read error"));
+            if (left_ > 0)
+                return;
+            if (outOfMemory_)
+                throw std::bad_alloc();
+            RaiseError(Err::DeviceIO, QStringLiteral("injected read error"));
         }
         std::unique_ptr<LineReader> real_;
         int left_;
+        bool outOfMemory_;
     };
 
     Files& real_;

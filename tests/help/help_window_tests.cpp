@@ -66,6 +66,7 @@ struct ListCase {
     QByteArray content;    // the file's bytes; a null array makes a folder of that name
     int failAfterLines;    // a read error after this many lines; -1 for none
     QStringList expected;
+    bool outOfMemory = false;  // the failure after failAfterLines is running out of memory
 };
 
 QStringList WithErrors(QStringList entries)
@@ -92,6 +93,7 @@ const ListCase kListCases[] = {
     {"SystemCodePage", kProgDir, kHelpFile, "Tolvex \x96 guide\r\n", -1, {QStringLiteral("Tolvex \u2013 guide")}},
     {"NameInOtherCase", kProgDir, "c/TOLVEX/TOLVEX.TXT", "found\r\n", -1, {"found"}},
     {"ReadErrorPartWay", kProgDir, kHelpFile, "one\r\ntwo\r\nthree\r\n", 2, WithErrors({"one", "two"})},
+    {"OutOfMemoryPartWay", kProgDir, kHelpFile, "one\r\ntwo\r\n", 1, WithErrors({"one"}), true},
 };
 
 class HelpWindowList : public HelpWindow, public ::testing::WithParamInterface<ListCase> {};
@@ -105,6 +107,7 @@ TEST_P(HelpWindowList, load_listsTheHelpTextOrErrorEntries)
     else if (c.helpFile)
         tree.write(QString::fromLatin1(c.helpFile), c.content);
     files.failAfterLines = c.failAfterLines;
+    files.outOfMemory = c.outOfMemory;
 
     Open();
 
