@@ -98,10 +98,13 @@ e2e_begin() {
   e2e_start_xvfb
 }
 
-# Host path of a Windows path on C: ("C:\TOLVEX\x" -> <drives>/c/TOLVEX/x), as written.
+# Host path of a Windows path ("C:\TOLVEX\x" -> <drives>/c/TOLVEX/x), as written; a host path
+# ("/...") stays as it is.
 e2e_host() {
-  local p=${1#?:\\}
-  echo "$TOLVEX_DRIVES/c/${p//\\//}"
+  case $1 in /*) echo "$1"; return ;; esac
+  local drive p=${1#?:\\}
+  drive=$(printf '%s' "${1:0:1}" | tr 'A-Z' 'a-z')
+  echo "$TOLVEX_DRIVES/$drive/${p//\\//}"
 }
 
 # Starts the program as a user does (no arguments); its pid in E2E_PID. Output goes to a log.
