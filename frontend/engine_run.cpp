@@ -45,14 +45,31 @@ void frmMain::Command4_Click(int Index)
     RemoveSpaces(identification);
     RemoveSpaces(description);
 
-    // An argument list, never split again: typed text cannot add an argument.
-    const QString shortProgDir = GetShortPath(platform_.files, settings_.ProgDir);
-    EngineTask = platform_.programs.Start(Engine::Program(shortProgDir),
-                                          Engine::Arguments(inputPath, identification, description),
-                                          WindowStyle::Hidden);
+    EngineTask = StartEngine(inputPath, identification, description);
 
     RunEngine();
     CollectRunOutcome();
+}
+
+// Starts the engine hidden in the program directory, where its log and results are read, also when
+// the current drive is another one; the current drive is the same again afterwards.
+qint64 frmMain::StartEngine(const QString& inputPath, const QString& identification, const QString& description)
+{
+    Files& files = platform_.files;
+    const QString shortProgDir = GetShortPath(files, settings_.ProgDir);
+    const QString currentDrive = files.CurrentDirectory().left(2);
+    files.ChangeDrive(files.FullPath(settings_.ProgDir));
+    qint64 task = 0;
+    try {
+        // An argument list, never split again: typed text cannot add an argument.
+        task = platform_.programs.Start(Engine::Program(shortProgDir),
+                                        Engine::Arguments(inputPath, identification, description), WindowStyle::Hidden);
+    } catch (...) {
+        files.ChangeDrive(currentDrive);
+        throw;
+    }
+    files.ChangeDrive(currentDrive);
+    return task;
 }
 
 // Waits for the engine just started: its window title, the busy state, then a poll for its window

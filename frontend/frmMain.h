@@ -64,6 +64,7 @@ private:
     bool EngineWindowFound();  // the running-engine test
 
     // The engine run (engine_run.cpp) and its outcome (run_outcome.cpp).
+    qint64 StartEngine(const QString& inputPath, const QString& identification, const QString& description);
     void RunEngine();
     void CollectRunOutcome();
 

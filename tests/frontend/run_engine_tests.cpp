@@ -191,14 +191,24 @@ TEST_F(RunFixture, engineGoneAtTheFirstPollGoesStraightToTheOutcome)
     ExpectIdle();
 }
 
-TEST_F(RunFixture, theCurrentDriveStays)
+// An input file on another drive (the dialog made it current): the engine still works in the
+// program directory, where its log and results are read, and the current drive stays.
+TEST_F(RunFixture, theEngineWorksInTheProgramDirectoryAndTheCurrentDriveStays)
 {
     tree.mkdir(QStringLiteral("d/WORK"));
     tree.files.ChangeDrive(QStringLiteral("D:"));
     tree.files.ChangeDirectory(QStringLiteral("D:\\WORK"));
+    QString engineDirectory;
+    programs.onStart = [&](const FakePrograms::Started&) {
+        engineDirectory = tree.files.CurrentDirectory();
+        tree.write(QStringLiteral("c/TOLVEX/sample.sel"), "result\r\n");
+    };
 
     Click();
 
+    EXPECT_EQ(engineDirectory, QStringLiteral("C:\\TOLVEX"));
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, QStringLiteral("INFO"));
     EXPECT_EQ(tree.files.CurrentDirectory(), QStringLiteral("D:\\WORK"));
     EXPECT_EQ(tree.files.FullPath(QStringLiteral("C:x")), QStringLiteral("C:\\TOLVEX\\x"));
 }
