@@ -74,6 +74,8 @@ e2e_start_xvfb() {
 # of other programs or cases cannot be seen.
 e2e_isolate() {
   [ "${E2E_ISOLATED:-0}" = 1 ] && return 0
+  # E2E_NO_NAMESPACE=1 runs the case as the host allows when it allows no namespace.
+  [ "${E2E_NO_NAMESPACE:-0}" = 1 ] && { E2E_ISOLATED=0; return 0; }
   if unshare --pid --fork --mount-proc true 2>/dev/null; then
     E2E_ISOLATED=1 exec unshare --pid --fork --mount-proc bash "$0" "$@"
   fi
