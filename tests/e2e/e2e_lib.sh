@@ -2,6 +2,9 @@
 # built program started as a user starts it, and xdotool to drive it from outside.
 # Each case script sources this file, calls e2e_begin <case name>, then drives the program.
 # Needs: TOLVEX_BUILD_DIR (the build folder). Screenshots go to $TOLVEX_BUILD_DIR/screenshots/.
+# Run one by hand: TOLVEX_BUILD_DIR=build bash tests/e2e/main_job.sh
+# E2E_KEEP=1 keeps the case's temporary folder (drive tree, logs); E2E_TIMEOUT sets the seconds a
+# wait for a window or a file lasts (default 20).
 
 set -euo pipefail
 
@@ -35,7 +38,11 @@ e2e_cleanup() {
   done
   [ -n "$e2e_xvfb" ] && kill "$e2e_xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
-  [ -n "$e2e_dir" ] && [ "${E2E_KEEP:-0}" != 1 ] && rm -rf "$e2e_dir"
+  if [ "${E2E_KEEP:-0}" = 1 ]; then
+    e2e_log "kept $e2e_dir"
+  elif [ -n "$e2e_dir" ]; then
+    rm -rf "$e2e_dir"
+  fi
   return 0
 }
 
