@@ -59,7 +59,7 @@ e2e_start_xvfb() {
   local tries display
   for tries in 1 2 3 4 5; do
     display=$(e2e_free_display)
-    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$e2e_dir/xvfb.log" 2>&1 &
+    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$e2e_dir/xvfb.log" 2>&1 &
     e2e_xvfb=$!
     export DISPLAY=:$display
     for _ in $(seq 100); do
