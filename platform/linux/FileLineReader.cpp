@@ -59,6 +59,7 @@ inline qsizetype AppendBits(quint64 bits, quint32 base, quint32* out, qsizetype 
 {
     const int n = std::popcount(bits);
     quint32* at = out + count;
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
         at[i] = base + quint32(__builtin_ctzll(bits | quint64(1) << 63));
         bits &= bits - 1;
@@ -100,6 +101,7 @@ __attribute__((target("avx2,popcnt,bmi"), always_inline)) inline quint64 CrBits6
         | quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, crs)))) << 32;
 }
 
+// ListCrs over AVX2 blocks (the template cannot take a function of another target).
 __attribute__((target("avx2,popcnt,bmi"))) qsizetype ListCrsAvx2(const char* data, qsizetype from, qsizetype stop, quint32* out)
 {
     qsizetype count = 0;
@@ -111,16 +113,24 @@ __attribute__((target("avx2,popcnt,bmi"))) qsizetype ListCrsAvx2(const char* dat
     return count;
 }
 
-bool HaveAvx2()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
-}
-
-const auto kListCrs = HaveAvx2() ? ListCrsAvx2 : ListCrsSse2;
-#else
-const auto kListCrs = ListCrsSse2;
 #endif
+
+using ListCrsFunction = qsizetype (*)(const char*, qsizetype, qsizetype, quint32*);
+
+// The listing for this processor, chosen on first use.
+ListCrsFunction ChosenListCrs()
+{
+#ifdef TOLVEX_READER_AVX2
+    static const ListCrsFunction chosen = [] {
+        __builtin_cpu_init();
+        const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
+        return avx2 ? ListCrsAvx2 : ListCrsSse2;
+    }();
+    return chosen;
+#else
+    return ListCrsSse2;
+#endif
+}
 
 }  // namespace
 
@@ -185,7 +195,7 @@ bool FileLineReader::IndexAhead()
     crNext_ = crCount_ = 0;
     while (crCount_ == 0 && indexed_ < end_) {
         const qsizetype stop = std::min(indexed_ + IndexSpan, end_);
-        crCount_ = kListCrs(data_, indexed_, stop, crs_.get());
+        crCount_ = ChosenListCrs()(data_, indexed_, stop, crs_.get());
         indexed_ = stop;
     }
     return crCount_ != 0;

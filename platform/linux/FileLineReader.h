@@ -52,7 +52,8 @@ private:
     bool eof_ = false;
     bool skipLf_ = false;
     QByteArray carried_;  // the start of a line that runs past the buffer
-    // The CRs in [pos_, indexed_), in order: crs_[crNext_] up to crs_[crCount_ - 1].
+    // The CRs in [pos_, indexed_), in order, as buffer offsets: crs_[crNext_] up to
+    // crs_[crCount_ - 1].
     std::unique_ptr<quint32[]> crs_;
     qsizetype crNext_ = 0;
     qsizetype crCount_ = 0;
