@@ -18,8 +18,9 @@ namespace {
 
 // Bytes after the buffer's end that the scans may read; they are never part of a line.
 constexpr qsizetype Overhang = 64;
-// Entries past the last listed CR that the listing may write.
-constexpr qsizetype ListSlack = 4;
+// Entries that the listing writes for each 64 bytes whether or not they hold that many CRs: more
+// than two CRs in 64 bytes is rare in a sequence file.
+constexpr int ListSlack = 2;
 
 #ifdef __SSE2__
 // One bit for each CR among the 64 bytes at p.
@@ -53,18 +54,18 @@ inline const char* FindCr(const char* from, const char* stop)
 }
 
 // Appends base plus the position of each set bit of bits to out[count...] and returns the new
-// count. The first four are written whatever their number, without a jump on it; up to
+// count. The first ListSlack are written whatever their number, without a jump on it, so up to
 // ListSlack entries after the new count are overwritten.
 inline qsizetype AppendBits(quint64 bits, quint32 base, quint32* out, qsizetype count)
 {
     const int n = std::popcount(bits);
     quint32* at = out + count;
-#pragma GCC unroll 4
-    for (int i = 0; i < 4; ++i) {
+#pragma GCC unroll 2
+    for (int i = 0; i < ListSlack; ++i) {
         at[i] = base + quint32(__builtin_ctzll(bits | quint64(1) << 63));
         bits &= bits - 1;
     }
-    for (int i = 4; i < n; ++i) {
+    for (int i = ListSlack; i < n; ++i) {
         at[i] = base + quint32(__builtin_ctzll(bits));
         bits &= bits - 1;
     }
