@@ -193,8 +193,11 @@ e2e_expect_running() {
   kill -0 "$1" 2>/dev/null || e2e_fail "the program ended: $2"
 }
 
+# Gives window $1 the keyboard focus; without a window manager windowactivate fails at once and
+# windowfocus sets the focus directly. Bounded, as a --sync wait can outlast a window.
 e2e_focus() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true
+  timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 ||
+    timeout 5 xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true
 }
 
 # Clicks the centre of a control in window $1 whose place and size are in twips: left top width height.
