@@ -84,7 +84,8 @@ bool CountsAsSequenceSse2(const char* text, qsizetype length)
     return BodyAllowedSse2(text, length - 1, last == '1' ? '2' : '1');
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
+// TOLVEX_NO_AVX2 builds the SSE2 paths alone, so that tests cover them on any processor.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(TOLVEX_NO_AVX2)
 #define TOLVEX_HAVE_AVX2 1
 // All ones in each byte of the 32 that is A, C, G, T in either case or the digit other. The
 // shuffle maps each byte's low nibble to the one lower-case base with that nibble (a, c, t, g

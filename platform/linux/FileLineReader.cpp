@@ -91,7 +91,8 @@ qsizetype ListCrsSse2(const char* data, qsizetype from, qsizetype stop, quint32*
     return ListCrs<CrBits64>(data, from, stop, out);
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
+// TOLVEX_NO_AVX2 builds the SSE2 paths alone, so that tests cover them on any processor.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(TOLVEX_NO_AVX2)
 #define TOLVEX_READER_AVX2 1
 __attribute__((target("avx2,popcnt,bmi"), always_inline)) inline quint64 CrBits64Avx2(const char* p)
 {
