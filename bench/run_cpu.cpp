@@ -12,12 +12,12 @@
 #include "platform/linux/LinuxPrograms.h"
 #include "platform/linux/LinuxSystem.h"
 #include "settings/ProgramSettings.h"
+#include "tests/frontend/run_inputs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSignalBlocker>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -76,13 +76,8 @@ int main(int argc, char** argv)
     ProgramSettings settings{QStringLiteral("C:\\TOLVEX"), QStringLiteral("C:\\TOLVEX\\"), false, QStringLiteral(" 2.2")};
 
     frmMain window(platform, settings);
-    window.InputPath = QStringLiteral("C:\\DATA\\sample.seq");
-    {
-        const QSignalBlocker quiet(window.Text3);
-        window.Text3->setText(QStringLiteral("sample.seq"));
-    }
-    window.Text1->setText(QStringLiteral("sample"));
-    window.Text2->setText(QStringLiteral("benchmark"));
+    SetRunInputs(window, QStringLiteral("C:\\DATA\\sample.seq"), QStringLiteral("sample.seq"), QStringLiteral("sample"),
+                 QStringLiteral("benchmark"));
 
     QElapsedTimer wall;
     const double cpuBefore = CpuSeconds();

@@ -4,6 +4,7 @@
 #include "frontend/frmMain.h"
 #include "platform/ErrorGuard.h"
 #include "settings/ProgramSettings.h"
+#include "tests/frontend/run_inputs.h"
 #include "tests/support/FakeWorld.h"
 
 #include <QSignalBlocker>
@@ -51,11 +52,7 @@ protected:
     void SetInputs(const QString& inputPath, const QString& title, const QString& identification,
                    const QString& description)
     {
-        window->InputPath = inputPath;
-        const QSignalBlocker quiet(window->Text3);
-        window->Text3->setText(title);
-        window->Text1->setText(identification);
-        window->Text2->setText(description);
+        SetRunInputs(*window, inputPath, title, identification, description);
     }
 
     // Plays the engine: when it is started, these files appear in the program directory and these

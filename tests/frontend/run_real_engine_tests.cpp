@@ -5,11 +5,11 @@
 #include "platform/linux/LinuxPrograms.h"
 #include "platform/linux/LinuxSystem.h"
 #include "settings/ProgramSettings.h"
+#include "tests/frontend/run_inputs.h"
 #include "tests/support/TempDriveTree.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSignalBlocker>
 
 #include <gtest/gtest.h>
 
@@ -60,13 +60,8 @@ TEST(RunWithRealEngine, clickCollectsTheResultsIntoTheLibrary)
     ProgramSettings settings{QStringLiteral("C:\\TOLVEX"), QStringLiteral("C:\\TOLVEX\\"), false, QStringLiteral(" 2.2")};
 
     frmMain window(platform, settings);
-    window.InputPath = QStringLiteral("C:\\DATA\\creb.seq");
-    {
-        const QSignalBlocker quiet(window.Text3);
-        window.Text3->setText(QStringLiteral("creb.seq"));
-    }
-    window.Text1->setText(QStringLiteral("creb"));
-    window.Text2->setText(QStringLiteral("CREB sites"));
+    SetRunInputs(window, QStringLiteral("C:\\DATA\\creb.seq"), QStringLiteral("creb.seq"), QStringLiteral("creb"),
+                 QStringLiteral("CREB sites"));
 
     window.Command4->click();
 
