@@ -289,3 +289,13 @@ e2e_type_inputs() {
   e2e_key "$1" ctrl+a
   e2e_type "$1" "$3"
 }
+
+# Chooses path in the dialog, types identification and description, and presses Generate.
+e2e_generate() {
+  local main=$1
+  e2e_choose_file "$main" "$2"
+  e2e_wait_gone "$E2E_DIALOG"
+  e2e_type_inputs "$main" "$3" "$4"
+  # shellcheck disable=SC2086
+  e2e_click_control "$main" $E2E_COMMAND4
+}

@@ -20,10 +20,7 @@ printf '; one site only\r\nACGTACGT1\r\n' >"$TOLVEX_DRIVES/c/DATA/one.seq"
 
 e2e_start_to_main
 main=$E2E_MAIN
-e2e_choose_file "$main" 'C:\DATA\one.seq'
-e2e_wait_gone "$E2E_DIALOG"
-e2e_type_inputs "$main" "ONE" "one site"
-e2e_click_control "$main" $E2E_COMMAND4
+e2e_generate "$main" 'C:\DATA\one.seq' "ONE" "one site"
 ask=$(e2e_wait_window "$E2E_PID" "Error" "$main" 30)
 e2e_shot 1-question
 grep -q '^\[Error\]' "$tolvex/Error.log" || e2e_fail "no [Error] line in the log"

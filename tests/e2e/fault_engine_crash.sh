@@ -11,10 +11,7 @@ chmod +x "$tolvex/Quorix.exe"
 
 e2e_start_to_main
 main=$E2E_MAIN
-e2e_choose_file "$main" 'C:\TOLVEX\SAMPLES\nfkb.seq'
-e2e_wait_gone "$E2E_DIALOG"
-e2e_type_inputs "$main" "NFKB" "kappa B"
-e2e_click_control "$main" $E2E_COMMAND4
+e2e_generate "$main" 'C:\TOLVEX\SAMPLES\nfkb.seq' "NFKB" "kappa B"
 box=$(e2e_wait_window "$E2E_PID" "ERROR" "$main" 30)
 e2e_shot 1-no-outfiles
 [ "$(grep -c . "$tolvex/Error.log")" = 4 ] || e2e_fail "the error log holds more than its header"

@@ -10,10 +10,7 @@ printf 'min_sequences = 2\r\ndelay_ms = 3600000\r\n' >"$tolvex/inp.par"
 
 e2e_start_to_main
 main=$E2E_MAIN
-e2e_choose_file "$main" 'C:\TOLVEX\SAMPLES\creb.seq'
-e2e_wait_gone "$E2E_DIALOG"
-e2e_type_inputs "$main" "CREB" "hangs"
-e2e_click_control "$main" $E2E_COMMAND4
+e2e_generate "$main" 'C:\TOLVEX\SAMPLES\creb.seq' "CREB" "hangs"
 
 # The engine: the process that runs the installed Quorix.exe.
 engine=

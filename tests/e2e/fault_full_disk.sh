@@ -49,10 +49,7 @@ mount_small || e2e_fail "cannot mount again"
 mkdir -p "$TOLVEX_DRIVES/c/DATA"
 for i in $(seq 150); do printf 'ACGTACGTACGTACGTACG%s\r\n' $((i % 2 + 1)); done >"$TOLVEX_DRIVES/c/DATA/big.seq"
 
-e2e_choose_file "$main" 'C:\DATA\big.seq'
-e2e_wait_gone "$E2E_DIALOG"
-e2e_type_inputs "$main" "BIG" "full disk"
-e2e_click_control "$main" $E2E_COMMAND4
+e2e_generate "$main" 'C:\DATA\big.seq' "BIG" "full disk"
 known=$main
 for n in 1 2; do
   box=$(e2e_wait_window "$E2E_PID" "Tolvex" "$known" 30)

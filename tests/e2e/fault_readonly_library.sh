@@ -18,10 +18,7 @@ e2e_cleanup_mount() { umount "$library" 2>/dev/null || true; e2e_cleanup; }
 trap e2e_cleanup_mount EXIT
 touch "$library/probe" 2>/dev/null && e2e_fail "the Library is not read-only"
 
-e2e_choose_file "$main" 'C:\TOLVEX\SAMPLES\ebox.seq'
-e2e_wait_gone "$E2E_DIALOG"
-e2e_type_inputs "$main" "EBOX" "read-only"
-e2e_click_control "$main" $E2E_COMMAND4
+e2e_generate "$main" 'C:\TOLVEX\SAMPLES\ebox.seq' "EBOX" "read-only"
 known=$main
 for n in 1 2 3; do
   box=$(e2e_wait_window "$E2E_PID" "Tolvex" "$known" 30)

@@ -12,10 +12,7 @@ ln -s /dev/zero "$TOLVEX_DRIVES/c/DATA/zero.seq"
 
 e2e_start_to_main
 main=$E2E_MAIN
-e2e_choose_file "$main" 'C:\DATA\pipe.seq'
-e2e_wait_gone "$E2E_DIALOG"
-e2e_type_inputs "$main" "PIPE" "fifo"
-e2e_click_control "$main" $E2E_COMMAND4
+e2e_generate "$main" 'C:\DATA\pipe.seq' "PIPE" "fifo"
 box=$(e2e_wait_window "$E2E_PID" "Error" "$main")
 e2e_shot 1-pipe-not-taken
 e2e_key "$box" Return
@@ -25,10 +22,7 @@ e2e_expect_no_file "$tolvex/Error.log"
 # A sample is chosen, then the device: the sample stays the input.
 e2e_choose_file "$main" 'C:\TOLVEX\SAMPLES\creb.seq'
 e2e_wait_gone "$E2E_DIALOG"
-e2e_choose_file "$main" 'C:\DATA\zero.seq'
-e2e_wait_gone "$E2E_DIALOG"
-e2e_type_inputs "$main" "CREB" "after the device"
-e2e_click_control "$main" $E2E_COMMAND4
+e2e_generate "$main" 'C:\DATA\zero.seq' "CREB" "after the device"
 info=$(e2e_wait_window "$E2E_PID" "INFO" "$main" 30)
 e2e_shot 2-device-not-taken
 e2e_expect_file "$tolvex/LIBRARY/creb.mat"

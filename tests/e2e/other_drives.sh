@@ -20,10 +20,7 @@ e2e_wait_exit "$E2E_PID" || e2e_fail "Exit ended with status $?"
 # A later start begins on C:, as every start after the first does.
 e2e_start_program 2
 main=$(e2e_wait_window "$E2E_PID" "Tolvex" "" 30)
-e2e_choose_file "$main" "$home/my sites.seq"
-e2e_wait_gone "$E2E_DIALOG"
-e2e_type_inputs "$main" "NFKB" "from home"
-e2e_click_control "$main" $E2E_COMMAND4
+e2e_generate "$main" "$home/my sites.seq" "NFKB" "from home"
 info=$(e2e_wait_window "$E2E_PID" "INFO" "$main" 30)
 e2e_shot 1-info
 for ext in ali mat sel; do
