@@ -58,7 +58,7 @@ public:
     // count). Never raises: a malformed path or a missing drive gives false.
     virtual bool FileExists(const QString& path) = 0;
     // The names (without folder) of the files in folder that match pattern ("*", "?", "*.*"),
-    // case ignored, sorted without regard to case. Hidden and system files only when asked.
+    // case ignored, sorted without regard to case. Hidden files only when asked; system files never.
     virtual QStringList ListFiles(const QString& folder, const QString& pattern, bool includeHidden) = 0;
 
     // FileCopy: replaces the target. Done only when every byte was written and the target was

@@ -5,11 +5,6 @@
 
 #include <sys/xattr.h>
 
-namespace {
-constexpr unsigned HiddenBit = 0x2;
-constexpr unsigned SystemBit = 0x4;
-}  // namespace
-
 unsigned DosAttributeBits(const QByteArray& value)
 {
     // Samba writes the hex text first, then a NUL and maybe a binary record.
@@ -21,18 +16,16 @@ unsigned DosAttributeBits(const QByteArray& value)
     return ok ? bits : 0;
 }
 
-bool IsHiddenOrSystem(const QString& hostPath, const QString& name)
+unsigned DosAttributesOf(const QString& hostPath)
 {
-    if (name.startsWith(QLatin1Char('.')))
-        return true;
     const QByteArray path = QFile::encodeName(hostPath);
     const ssize_t size = ::getxattr(path.constData(), "user.DOSATTRIB", nullptr, 0);
     if (size <= 0 || size > 65536)
-        return false;
+        return 0;
     QByteArray value(size, '\0');
     const ssize_t got = ::getxattr(path.constData(), "user.DOSATTRIB", value.data(), value.size());
     if (got <= 0)
-        return false;
+        return 0;
     value.truncate(got);
-    return (DosAttributeBits(value) & (HiddenBit | SystemBit)) != 0;
+    return DosAttributeBits(value);
 }

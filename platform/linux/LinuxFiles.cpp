@@ -21,6 +21,9 @@
 #include <unistd.h>
 
 namespace {
+// The attribute bits that keep a file out of a directory listing for ordinary files.
+constexpr unsigned kNotOrdinary = DosAttribute::Hidden | DosAttribute::System;
+
 QByteArray Native(const QString& hostPath)
 {
     return QFile::encodeName(hostPath);
@@ -132,7 +135,7 @@ std::unique_ptr<LineWriter> LinuxFiles::OpenReplace(const QString& path)
     return std::make_unique<FileLineWriter>(fd, target, temp, text_, faults_);
 }
 
-QStringList LinuxFiles::MatchingFiles(const QString& hostFolder, const QString& pattern, bool includeHidden) const
+QStringList LinuxFiles::MatchingFiles(const QString& hostFolder, const QString& pattern, unsigned excluded) const
 {
     QStringList names;
     DIR* dir = ::opendir(Native(hostFolder).constData());
@@ -143,7 +146,7 @@ QStringList LinuxFiles::MatchingFiles(const QString& hostFolder, const QString& 
         if (name == QLatin1String(".") || name == QLatin1String("..") || !WildcardMatch(pattern, name))
             continue;
         const QString host = HostChild(hostFolder, name);
-        if (!IsRegularFile(host) || (!includeHidden && IsHiddenOrSystem(host, name)))
+        if (!IsRegularFile(host) || (DosAttributesOf(host) & excluded) != 0)
             continue;
         names.append(name);
     }
@@ -159,11 +162,10 @@ bool LinuxFiles::FileExists(const QString& path)
             return false;
         if (HasWildcard(parts.parts.last())) {
             const QString pattern = parts.parts.takeLast();
-            return !MatchingFiles(drives_.Resolve(parts).host, pattern, false).isEmpty();
+            return !MatchingFiles(drives_.Resolve(parts).host, pattern, kNotOrdinary).isEmpty();
         }
         const ResolvedPath resolved = drives_.Resolve(parts);
-        return resolved.Exists() && IsRegularFile(resolved.host)
-               && !IsHiddenOrSystem(resolved.host, resolved.windows.parts.last());
+        return resolved.Exists() && IsRegularFile(resolved.host) && (DosAttributesOf(resolved.host) & kNotOrdinary) == 0;
     } catch (const AppError&) {
         return false;
     }
@@ -173,7 +175,8 @@ QStringList LinuxFiles::ListFiles(const QString& folder, const QString& pattern,
 {
     QStringList names;
     try {
-        names = MatchingFiles(Resolve(folder.isEmpty() ? QStringLiteral(".") : folder).host, pattern, includeHidden);
+        names = MatchingFiles(Resolve(folder.isEmpty() ? QStringLiteral(".") : folder).host, pattern,
+                              includeHidden ? DosAttribute::System : kNotOrdinary);
     } catch (const AppError&) {
         return {};
     }
@@ -257,7 +260,7 @@ void LinuxFiles::DeleteFile(const QString& path)
     const QString folder = drives_.Resolve(parts).host;
     if (!IsFolder(folder))
         RaiseError(Err::PathNotFound, folder);
-    const QStringList names = MatchingFiles(folder, pattern, false);
+    const QStringList names = MatchingFiles(folder, pattern, kNotOrdinary);
     if (names.isEmpty())
         RaiseError(Err::FileNotFound, HostChild(folder, pattern));
     for (const QString& name : names)

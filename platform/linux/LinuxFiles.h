@@ -71,8 +71,9 @@ public:
 private:
     WindowsPathParts Parse(const QString& path) const;
     ResolvedPath Resolve(const QString& path) const;
-    // The matching regular files of a resolved folder, unsorted.
-    QStringList MatchingFiles(const QString& hostFolder, const QString& pattern, bool includeHidden) const;
+    // The regular files of a resolved folder that match pattern and have none of the excluded
+    // attribute bits, unsorted.
+    QStringList MatchingFiles(const QString& hostFolder, const QString& pattern, unsigned excluded) const;
     void DeleteOne(const QString& hostPath);
     void CopyBytes(int sourceFd, int targetFd, const QString& targetHost);
 

@@ -223,7 +223,7 @@ TEST_P(RunStem, resultFilesAreNamedAfterTheTitleUpToItsFirstDot)
 
 INSTANTIATE_TEST_SUITE_P(Titles, RunStem,
                          ::testing::Values(StemCase{"x.y.seq", "x."}, StemCase{"sample.seq", "sample."},
-                                           StemCase{"nodot", ""}));
+                                           StemCase{"nodot", ""}, StemCase{".x.seq", "."}));
 
 TEST_F(RunFixture, aMissingLibraryLeavesTheFilesAndStillReportsThem)
 {

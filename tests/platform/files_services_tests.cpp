@@ -11,7 +11,6 @@
 
 #include <cerrno>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -44,15 +43,9 @@ protected:
         tree.write("c/Tolvex/A.MAT", "a");
         tree.write("c/Tolvex/c.Mat", "c");
         tree.write("c/Tolvex/readme", "r");
-        tree.write("c/Tolvex/.hidden.mat", "h");
+        tree.write("c/Tolvex/.dot.mat", "d");  // a dot is an ordinary first character
         tree.mkdir("c/Tolvex/folder.mat");
         files.ChangeDirectory("C:\\Tolvex");
-    }
-    // Sets user.DOSATTRIB; false when the file system refuses user attributes.
-    bool SetDosAttributes(const QString& relative, const QByteArray& value)
-    {
-        return ::setxattr(QFile::encodeName(tree.host(relative)).constData(), "user.DOSATTRIB", value.constData(),
-                          size_t(value.size()), 0) == 0;
     }
     TempDriveTree tree;
     LinuxFiles& files = tree.files;
@@ -60,9 +53,9 @@ protected:
 
 TEST_F(FilesServices, listFiles_filesOnly_sortedIgnoringCase)
 {
-    EXPECT_EQ(files.ListFiles("C:\\TOLVEX", "*.mat", false), (QStringList{"A.MAT", "b.mat", "c.Mat"}));
-    EXPECT_EQ(files.ListFiles("c:\\tolvex\\", "*.MAT", true), (QStringList{".hidden.mat", "A.MAT", "b.mat", "c.Mat"}));
-    EXPECT_EQ(files.ListFiles(".", "*.*", false), (QStringList{"A.MAT", "b.mat", "c.Mat", "readme"}));
+    EXPECT_EQ(files.ListFiles("C:\\TOLVEX", "*.mat", false), (QStringList{".dot.mat", "A.MAT", "b.mat", "c.Mat"}));
+    EXPECT_EQ(files.ListFiles("c:\\tolvex\\", "*.MAT", true), (QStringList{".dot.mat", "A.MAT", "b.mat", "c.Mat"}));
+    EXPECT_EQ(files.ListFiles(".", "*.*", false), (QStringList{".dot.mat", "A.MAT", "b.mat", "c.Mat", "readme"}));
     EXPECT_EQ(files.ListFiles("C:\\Tolvex", "?.mat", false), (QStringList{"A.MAT", "b.mat", "c.Mat"}));
     EXPECT_TRUE(files.ListFiles("C:\\Missing", "*.*", true).isEmpty());
     EXPECT_TRUE(files.ListFiles("C:\\Tolvex\\b.mat", "*.*", true).isEmpty());
@@ -73,7 +66,7 @@ TEST_F(FilesServices, fileExists_ordinaryFilesOnly_anyCase)
     EXPECT_TRUE(files.FileExists("C:\\TOLVEX\\B.MAT"));
     EXPECT_TRUE(files.FileExists("a.mat"));
     EXPECT_TRUE(files.FileExists("\\tolvex\\README"));
-    EXPECT_FALSE(files.FileExists(".hidden.mat"));
+    EXPECT_TRUE(files.FileExists(".DOT.mat"));
     EXPECT_FALSE(files.FileExists("folder.mat"));
     EXPECT_FALSE(files.FileExists("C:\\Tolvex"));
     EXPECT_FALSE(files.FileExists("missing.mat"));
@@ -82,24 +75,27 @@ TEST_F(FilesServices, fileExists_ordinaryFilesOnly_anyCase)
     // A pattern, as in a directory listing.
     EXPECT_TRUE(files.FileExists("*.MAT"));
     EXPECT_FALSE(files.FileExists("*.seq"));
-    EXPECT_FALSE(files.FileExists(".hid*"));
+    EXPECT_TRUE(files.FileExists(".do*"));
 }
 
 TEST_F(FilesServices, dosAttributes_hiddenAndSystemBits)
 {
-    if (!SetDosAttributes("c/Tolvex/b.mat", "0x2"))
+    if (!tree.setDosAttributes("c/Tolvex/b.mat", "0x2"))
         GTEST_SKIP() << "the temporary file system refuses user attributes";
+    // ordinary: Dir and the listing of ordinary files see it; listed: a listing with hidden files does.
     const struct {
         QByteArray value;
-        bool hidden;
-    } cases[] = {{"0x2", true},  {"0x4", true},       {"0x22", true},   {"0x20", false}, {"0x1", false},
-                 {"0X6", true},  {QByteArray("0x2\0\x01\x02", 6), true}, {"junk", false}, {"", false},
-                 {"0x10", false}};
+        bool ordinary;
+        bool listed;
+    } cases[] = {{"0x2", false, true},   {"0x4", false, false},  {"0x22", false, true},
+                 {"0x20", true, true},   {"0x1", true, true},    {"0X6", false, false},
+                 {"0x24", false, false}, {QByteArray("0x2\0\x01\x02", 6), false, true},
+                 {"junk", true, true},   {"", true, true},       {"0x10", true, true}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(SetDosAttributes("c/Tolvex/b.mat", c.value));
-        EXPECT_EQ(files.FileExists("b.mat"), !c.hidden) << c.value.toStdString();
-        EXPECT_EQ(files.ListFiles(".", "b.*", false).isEmpty(), c.hidden) << c.value.toStdString();
-        EXPECT_EQ(files.ListFiles(".", "b.*", true), QStringList{"b.mat"}) << c.value.toStdString();
+        ASSERT_TRUE(tree.setDosAttributes("c/Tolvex/b.mat", c.value));
+        EXPECT_EQ(files.FileExists("b.mat"), c.ordinary) << c.value.toStdString();
+        EXPECT_EQ(files.ListFiles(".", "b.*", false).isEmpty(), !c.ordinary) << c.value.toStdString();
+        EXPECT_EQ(files.ListFiles(".", "b.*", true).isEmpty(), !c.listed) << c.value.toStdString();
     }
 }
 
@@ -119,9 +115,12 @@ TEST_F(FilesServices, deleteFile)
     EXPECT_TRUE(tree.exists("c/Tolvex/A.MAT"));
     files.SetFaultHook({});
 
-    // A pattern deletes the ordinary files that match.
+    // A pattern deletes the ordinary files that match, a name with a leading dot among them.
+    tree.write("c/Tolvex/hidden.mat", "h");
+    const bool hidden = tree.setDosAttributes("c/Tolvex/hidden.mat", "0x2");
     files.DeleteFile("*.mat");
-    EXPECT_EQ(tree.list("c/Tolvex"), (QStringList{".hidden.mat", "folder.mat", "readme"}));
+    EXPECT_EQ(tree.list("c/Tolvex"), hidden ? (QStringList{"folder.mat", "hidden.mat", "readme"})
+                                            : (QStringList{"folder.mat", "readme"}));
     EXPECT_EQ(ErrorOf([&] { files.DeleteFile("*.mat"); }), Err::FileNotFound);
 }
 

@@ -6,7 +6,6 @@
 
 #include <QFile>
 
-#include <sys/xattr.h>
 
 #include <gtest/gtest.h>
 
@@ -95,11 +94,6 @@ TEST_F(StartupSequenceTest, SecondInstanceIsRefusedBeforeSettingsAreRead)
     EXPECT_EQ(window->MainWindow(), nullptr);
 }
 
-bool MakeHidden(const QString& host)
-{
-    return ::setxattr(QFile::encodeName(host).constData(), "user.DOSATTRIB", "0x2", 3, 0) == 0;
-}
-
 struct EngineFilesCase {
     const char* name;
     bool quorix;
@@ -118,7 +112,7 @@ TEST_P(EngineFilesTest, MissingEngineFilesAreNamedInOrder)
         QFile::remove(tree.host(QStringLiteral("c/TOLVEX/Quorix.exe")));
     if (!c.inp)
         QFile::remove(tree.host(QStringLiteral("c/TOLVEX/inp.par")));
-    if (c.hiddenQuorix && !MakeHidden(tree.host(QStringLiteral("c/TOLVEX/Quorix.exe"))))
+    if (c.hiddenQuorix && !tree.setDosAttributes(QStringLiteral("c/TOLVEX/Quorix.exe"), "0x2"))
         GTEST_SKIP() << "the file system takes no user attributes";
     window->Form_Load();
 

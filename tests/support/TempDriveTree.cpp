@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/xattr.h>
+
 namespace {
 QString MakeTempRoot(QTemporaryDir& dir)
 {
@@ -52,4 +54,10 @@ QStringList TempDriveTree::list(const QString& relative) const
     QStringList names = QDir(host(relative)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.sort();
     return names;
+}
+
+bool TempDriveTree::setDosAttributes(const QString& relative, const QByteArray& value) const
+{
+    return ::setxattr(QFile::encodeName(host(relative)).constData(), "user.DOSATTRIB", value.constData(),
+                      size_t(value.size()), 0) == 0;
 }

@@ -21,6 +21,9 @@ public:
     bool exists(const QString& relative) const;
     // The names in a folder of the tree, sorted.
     QStringList list(const QString& relative) const;
+    // Sets the file's user.DOSATTRIB ("0x2" hidden, "0x4" system); false when the file system
+    // refuses user attributes.
+    bool setDosAttributes(const QString& relative, const QByteArray& value) const;
 
     LinuxFiles files;
 };
