@@ -3,6 +3,7 @@
 #include "run_fixture.h"
 
 #include "platform/linux/LinuxFiles.h"
+#include "tests/support/ForwardingFiles.h"
 
 #include <QRandomGenerator>
 
@@ -14,9 +15,9 @@ const QStringList kResults = {QStringLiteral("sample.ali"), QStringLiteral("samp
 
 // Forwards to the real file layer; the existence test of one name deletes that file after it has
 // said the file exists, as another program might between the test and the move.
-class VanishingFiles : public Files {
+class VanishingFiles : public ForwardingFiles {
 public:
-    VanishingFiles(LinuxFiles& real, QString vanishing) : real_(real), vanishing_(std::move(vanishing)) {}
+    VanishingFiles(Files& real, QString vanishing) : ForwardingFiles(real), vanishing_(std::move(vanishing)) {}
 
     bool FileExists(const QString& path) override
     {
@@ -26,25 +27,7 @@ public:
         return exists;
     }
 
-    std::unique_ptr<LineReader> OpenInput(const QString& p) override { return real_.OpenInput(p); }
-    std::unique_ptr<LineWriter> OpenOutput(const QString& p) override { return real_.OpenOutput(p); }
-    std::unique_ptr<LineWriter> OpenReplace(const QString& p) override { return real_.OpenReplace(p); }
-    QStringList ListFiles(const QString& f, const QString& p, bool h) override { return real_.ListFiles(f, p, h); }
-    void CopyFile(const QString& s, const QString& t) override { real_.CopyFile(s, t); }
-    void DeleteFile(const QString& p) override { real_.DeleteFile(p); }
-    void RenameFile(const QString& f, const QString& t) override { real_.RenameFile(f, t); }
-    void MakeDirectory(const QString& p) override { real_.MakeDirectory(p); }
-    void ChangeDirectory(const QString& p) override { real_.ChangeDirectory(p); }
-    void ChangeDrive(const QString& d) override { real_.ChangeDrive(d); }
-    QString CurrentDirectory() override { return real_.CurrentDirectory(); }
-    QString GetWindowsDirectory() override { return real_.GetWindowsDirectory(); }
-    QString GetShortPathName(const QString& p) override { return real_.GetShortPathName(p); }
-    QString FullPath(const QString& p) override { return real_.FullPath(p); }
-    QString HostPath(const QString& p) override { return real_.HostPath(p); }
-    QString WindowsPath(const QString& h) override { return real_.WindowsPath(h); }
-
 private:
-    LinuxFiles& real_;
     QString vanishing_;
 };
 

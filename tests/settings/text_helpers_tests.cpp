@@ -1,10 +1,12 @@
 #include "settings/TextHelpers.h"
 #include "settings_fixture.h"
+#include "tests/support/ForwardingFiles.h"
 
 #include <QDir>
 
 namespace {
 using namespace Qt::StringLiterals;
+using namespace std::string_view_literals;
 
 TEST(TextHelpers, addBackslash_table)
 {
@@ -88,6 +90,32 @@ TEST_F(SystemPathHelpers, windowsFolder_endsInOneBackslash_orIsEmpty)
     EXPECT_EQ(WindowsFolder(tree.files), u"C:\\WINDOWS\\"_s);
     ASSERT_TRUE(QDir(tree.host(u"c/WINDOWS"_s)).removeRecursively());
     EXPECT_EQ(WindowsFolder(tree.files), u""_s);
+}
+
+// The system's answer as given, for answers the file layer never gives.
+class WindowsDirectoryAnswer : public ForwardingFiles {
+public:
+    using ForwardingFiles::ForwardingFiles;
+    QString GetWindowsDirectory() override { return answer; }
+    QString answer;
+};
+
+TEST_F(SystemPathHelpers, windowsFolder_keepsOneBackslashAndCutsAtNul)
+{
+    WindowsDirectoryAnswer files(tree.files);
+    const struct {
+        QString answer;
+        QString expected;
+    } cases[] = {
+        {u"C:\\WINDOWS\\"_s, u"C:\\WINDOWS\\"_s},
+        {u"D:\\"_s, u"D:\\"_s},
+        {QStringView(u"C:\\WIN\0DOWS\\junk"sv).toString(), u"C:\\WIN\\"_s},
+        {QStringView(u"C:\\WINDOWS\\\0 \0"sv).toString(), u"C:\\WINDOWS\\"_s},
+    };
+    for (const auto& c : cases) {
+        files.answer = c.answer;
+        EXPECT_EQ(WindowsFolder(files), c.expected) << qPrintable(c.expected);
+    }
 }
 
 TEST_F(SystemPathHelpers, getShortPath_givesTheExistingPath_orRaises53)
