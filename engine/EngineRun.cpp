@@ -5,6 +5,7 @@
 #include "EngineParams.h"
 #include "ResultFiles.h"
 #include "Sequences.h"
+#include "frontend/EngineContract.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -42,7 +43,8 @@ void CountSequences(Files& files, const QString& inputPath, const EngineParams& 
     } catch (const AppError& error) {
         throw EngineFailure{ReadFailure(QStringLiteral("the input file"), inputPath, error)};
     }
-    ResultFiles results(files, ResultStemOf(files.FullPath(inputPath)));
+    const QString fullPath = files.FullPath(inputPath);
+    ResultFiles results(files, Engine::ResultStem(fullPath.mid(fullPath.lastIndexOf(QLatin1Char('\\')) + 1)));
     CountMatrix matrix;
     SequenceReader sequences(*input);
     SequenceReader::Sequence sequence;
@@ -64,13 +66,6 @@ void CountSequences(Files& files, const QString& inputPath, const EngineParams& 
 }
 
 }  // namespace
-
-QString ResultStemOf(const QString& inputPath)
-{
-    const QString title = inputPath.mid(inputPath.lastIndexOf(QLatin1Char('\\')) + 1);
-    const qsizetype dot = title.indexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : title.left(dot + 1);
-}
 
 void RunEngine(Files& files, Clock& clock, const QStringList& arguments, const QString& parameterFile)
 {

@@ -11,6 +11,3 @@ class Files;
 // parameterFile: the Windows path of "inp.par". Raises EngineFailure on any failure, having
 // left no result file.
 void RunEngine(Files& files, Clock& clock, const QStringList& arguments, const QString& parameterFile);
-
-// The result files' stem of an input path: its name up to and including its first "."; "" without.
-QString ResultStemOf(const QString& inputPath);

@@ -2,6 +2,7 @@
 
 #include "EngineFailure.h"
 #include "EngineRun.h"
+#include "frontend/EngineContract.h"
 #include "platform/AppError.h"
 #include "platform/linux/LinuxClock.h"
 #include "platform/linux/LinuxFiles.h"
@@ -31,7 +32,7 @@ QString ParameterFile(LinuxFiles& files)
     QString windows = files.WindowsPath(QFileInfo(program).absolutePath());
     if (!windows.endsWith(QLatin1Char('\\')))
         windows += QLatin1Char('\\');
-    return windows + QStringLiteral("inp.par");
+    return windows + Engine::ParameterFile();
 }
 
 }  // namespace

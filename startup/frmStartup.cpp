@@ -1,6 +1,7 @@
 #include "startup/frmStartup.h"
 
 #include "assets/Pictures.h"
+#include "frontend/EngineContract.h"
 #include "frontend/frmMain.h"
 #include "platform/ErrorGuard.h"
 #include "platform/qt/Twips.h"
@@ -124,9 +125,9 @@ void frmStartup::CompleteInstallation()
 void frmStartup::TestEngineFiles()
 {
     QString missing;
-    if (!platform_.files.FileExists(settings_.ProgDir + QStringLiteral("\\Quorix.exe")))
+    if (!platform_.files.FileExists(settings_.ProgDir + QLatin1Char('\\') + Engine::ProgramFile()))
         missing += QStringLiteral("Quorix.exe ");
-    if (!platform_.files.FileExists(settings_.ProgDir + QStringLiteral("\\inp.par")))
+    if (!platform_.files.FileExists(settings_.ProgDir + QLatin1Char('\\') + Engine::ParameterFile()))
         missing += QStringLiteral("Inp.par ");
     if (missing.size() <= 1)
         return;
