@@ -34,9 +34,20 @@ private:
     QByteArray before_;
 };
 
-// A whole run with the real layer and the stand-in engine, from the click to the INFO message.
-TEST(RunWithRealEngine, clickCollectsTheResultsIntoTheLibrary)
+// A whole run with the real layer and the stand-in engine, from the click to the INFO message,
+// for an input file and the stem of its results.
+struct RealRunCase {
+    const char* name;
+    const char* title;
+    const char* stem;
+};
+
+class RunWithRealEngine : public ::testing::TestWithParam<RealRunCase> {};
+
+TEST_P(RunWithRealEngine, clickCollectsTheResultsIntoTheLibrary)
 {
+    const QString title = QString::fromLatin1(GetParam().title);
+    const QString stem = QString::fromLatin1(GetParam().stem);
     const QString engine = QStringLiteral(TOLVEX_BUILD_DIR "/engine/Quorix.exe");
     if (!QFileInfo::exists(engine))
         GTEST_SKIP() << "no stand-in engine at " << engine.toStdString();
@@ -50,7 +61,7 @@ TEST(RunWithRealEngine, clickCollectsTheResultsIntoTheLibrary)
     tree.write(QStringLiteral("c/TOLVEX/inp.par"), "min_sequences = 2\r\ndelay_ms = 2500\r\n");
     QFile sample(QStringLiteral(TOLVEX_SOURCE_DIR "/assets/samples/creb.seq"));
     ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-    tree.write(QStringLiteral("c/DATA/creb.seq"), sample.readAll());
+    tree.write(QStringLiteral("c/DATA/") + title, sample.readAll());
 
     LinuxSystem system(tree.root());
     LinuxPrograms programs(tree.files, system);
@@ -60,8 +71,7 @@ TEST(RunWithRealEngine, clickCollectsTheResultsIntoTheLibrary)
     ProgramSettings settings{QStringLiteral("C:\\TOLVEX"), QStringLiteral("C:\\TOLVEX\\"), false, QStringLiteral(" 2.2")};
 
     frmMain window(platform, settings);
-    SetRunInputs(window, QStringLiteral("C:\\DATA\\creb.seq"), QStringLiteral("creb.seq"), QStringLiteral("creb"),
-                 QStringLiteral("CREB sites"));
+    SetRunInputs(window, QStringLiteral("C:\\DATA\\") + title, title, QStringLiteral("creb"), QStringLiteral("CREB sites"));
 
     window.Command4->click();
 
@@ -70,12 +80,13 @@ TEST(RunWithRealEngine, clickCollectsTheResultsIntoTheLibrary)
     EXPECT_EQ(ui.boxes[0].title, QStringLiteral("INFO"));
     EXPECT_EQ(ui.boxes[0].flags, 64);
     EXPECT_EQ(ui.boxes[0].prompt, QStringLiteral(" The result files are :                         ") + br
-                                      + QStringLiteral("      creb.ali") + br + QStringLiteral("      creb.mat") + br
-                                      + QStringLiteral("      creb.sel") + br
+                                      + QStringLiteral("      ") + stem + QStringLiteral("ali") + br
+                                      + QStringLiteral("      ") + stem + QStringLiteral("mat") + br
+                                      + QStringLiteral("      ") + stem + QStringLiteral("sel") + br
                                       + QStringLiteral("Directory :C:\\TOLVEX\\Library\\"));
     EXPECT_EQ(tree.list(QStringLiteral("c/TOLVEX/Library")),
-              (QStringList{QStringLiteral("creb.ali"), QStringLiteral("creb.mat"), QStringLiteral("creb.sel")}));
-    EXPECT_TRUE(tree.read(QStringLiteral("c/TOLVEX/Library/creb.mat")).contains("creb"));
+              (QStringList{stem + QStringLiteral("ali"), stem + QStringLiteral("mat"), stem + QStringLiteral("sel")}));
+    EXPECT_TRUE(tree.read(QStringLiteral("c/TOLVEX/Library/") + stem + QStringLiteral("mat")).contains("creb"));
     EXPECT_EQ(tree.read(QStringLiteral("c/TOLVEX/Error.log")),
               QByteArray("; Error Logfile created by Tolvex for Windows\r\n"
                          "; Version :  2.2\r\n"
@@ -87,5 +98,11 @@ TEST(RunWithRealEngine, clickCollectsTheResultsIntoTheLibrary)
     EXPECT_TRUE(window.isEnabled());
     EXPECT_TRUE(window.Label9->isHidden());
 }
+
+// A name that starts with a dot is an ordinary name: ".creb.seq" has the stem ".".
+INSTANTIATE_TEST_SUITE_P(Inputs, RunWithRealEngine,
+                         ::testing::Values(RealRunCase{"plain", "creb.seq", "creb."},
+                                           RealRunCase{"leadingDot", ".creb.seq", "."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
