@@ -25,7 +25,8 @@ public:
     // FindWindowA(null, title): a live process whose console gives that title (case ignored),
     // as a window handle (its process id), or 0.
     virtual qint64 FindWindow(const QString& title) = 0;
-    // AppActivate(task): 5 when the task does not live; makes its console the active one.
+    // AppActivate(task): 5 when the task does not live; makes its console the active one. A task
+    // started for a system program stays valid after it ends (its command may hand the file over).
     virtual void AppActivate(qint64 task) = 0;
     // SendKeys: "^c" sends Ctrl+C to the active console; does not wait.
     virtual void SendKeys(const QString& keys) = 0;

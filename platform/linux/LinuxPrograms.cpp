@@ -46,7 +46,7 @@ qint64 LinuxPrograms::StartProgram(const QString& program, const QStringList& ar
         start.argv = command;
         for (const QString& argument : arguments)
             start.argv << (restIsFileName ? HostPathOr(argument) : argument);
-        return Launch(std::move(start));
+        return Launch(std::move(start), true);
     }
     if (!HasFolder(program))
         RaiseError(Err::FileNotFound, QStringLiteral("no such program: ") + program);
@@ -59,17 +59,17 @@ qint64 LinuxPrograms::StartProgram(const QString& program, const QStringList& ar
     if (!info.isFile() || !info.isExecutable())
         RaiseError(Err::FileNotFound, QStringLiteral("not an executable file: ") + start.executable);
     start.argv = QStringList{program} + arguments;
-    return Launch(std::move(start));
+    return Launch(std::move(start), false);
 }
 
-qint64 LinuxPrograms::Launch(HostStart start)
+qint64 LinuxPrograms::Launch(HostStart start, bool systemProgram)
 {
     start.consoleId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     start.desktop = files_.DrivesRoot();
     const qint64 pid = StartHostProcess(start);
     if (pid < 0)
         RaiseError(Err::FileNotFound, start.executable + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
-    consoleOfTask_.insert(pid, start.consoleId);
+    startedTasks_.insert(pid, StartedTask{start.consoleId, systemProgram});
     return pid;
 }
 
@@ -140,17 +140,22 @@ void LinuxPrograms::AppActivate(qint64 task)
         activeConsoleId_ = process->consoleId;
         return;
     }
-    const auto started = consoleOfTask_.constFind(task);
-    if (started != consoleOfTask_.constEnd()) {
-        for (const ProcessTable::ConsoleProcess& process : ProcessTable::ConsoleProcesses()) {
-            if (process.consoleId == *started) {
-                activeTask_ = task;
-                activeConsoleId_ = *started;
-                return;
-            }
-        }
+    const auto started = startedTasks_.constFind(task);
+    if (started != startedTasks_.constEnd() && CanActivate(*started)) {
+        activeTask_ = task;
+        activeConsoleId_ = started->consoleId;
+        return;
     }
     RaiseError(Err::InvalidCall, QStringLiteral("no such task: ") + QString::number(task));
+}
+
+bool LinuxPrograms::CanActivate(const StartedTask& started)
+{
+    if (started.systemProgram)
+        return true;
+    const QList<ProcessTable::ConsoleProcess> processes = ProcessTable::ConsoleProcesses();
+    return std::any_of(processes.cbegin(), processes.cend(),
+                       [&](const ProcessTable::ConsoleProcess& process) { return process.consoleId == started.consoleId; });
 }
 
 void LinuxPrograms::SendKeys(const QString& keys)

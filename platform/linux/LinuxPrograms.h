@@ -20,7 +20,9 @@ public:
     qint64 Shell(const QString& commandLine, int windowStyle) override;
     qint64 Start(const QString& program, const QStringList& arguments, int windowStyle) override;
     qint64 FindWindow(const QString& title) override;
-    // 5 unless the task lives, or its console still has a live process when it was started here.
+    // 5 unless the task lives, or it was started here and its console still has a live process or
+    // it is a system program's: a launcher that may hand the file to a viewer and exit at once.
+    // Such a task's console may be empty; activating it then brings nothing to the front.
     void AppActivate(qint64 task) override;
     // "^c": SIGINT to every live process of the active console. Other keys have no target.
     void SendKeys(const QString& keys) override;
@@ -30,6 +32,11 @@ public:
     static QString ConsoleTitle(const QString& console, bool platformBit0);
 
 private:
+    struct StartedTask {
+        QString consoleId;
+        bool systemProgram = false;  // started for "notepad" or "Write.exe"
+    };
+
     // The setting that names a system program's host command; nullptr when program is none.
     static const char* SystemSetting(const QString& program);
     // The host command of a system program; empty when program is none.
@@ -37,11 +44,14 @@ private:
     static bool HasFolder(const QString& program);
     qint64 StartProgram(const QString& program, const QStringList& arguments, bool restIsFileName);
     QString HostPathOr(const QString& text);
-    qint64 Launch(HostStart start);
+    qint64 Launch(HostStart start, bool systemProgram);
+
+    // A system program's task, or one whose console still has a live process.
+    static bool CanActivate(const StartedTask& started);
 
     LinuxFiles& files_;
     SystemInfo& system_;
-    QMap<qint64, QString> consoleOfTask_;  // the consoles of the tasks started here
+    QMap<qint64, StartedTask> startedTasks_;  // the tasks started here
     QString activeConsoleId_;
     qint64 activeTask_ = 0;
 };

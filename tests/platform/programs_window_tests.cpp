@@ -87,6 +87,32 @@ TEST_F(ProgramsWindow, activatingADeadTaskIs5)
     EXPECT_EQ(ErrorOf([&] { programs.AppActivate(0x3FFFFFFF); }), Err::InvalidCall);
 }
 
+// A system program's host command may hand the file to a viewer and exit at once.
+TEST_F(ProgramsWindow, endedLauncherOfASystemProgramActivatesNothingAndRaisesNothing)
+{
+    const QString sleeper = Sleeper();
+    const qint64 other = Track(programs.Shell(sleeper + QStringLiteral(" 30"), WindowStyle::Hidden));
+    ASSERT_TRUE(WaitFor([&] { return programs.FindWindow(sleeper) == other; }));
+    struct Case {
+        const char* setting;
+        const char* line;
+    } const cases[] = {
+        {"TOLVEX_NOTEPAD", "notepad C:\\Error.log"},
+        {"TOLVEX_WORDPAD", "Write.exe C:\\TOLVEX\\Tolvex.doc"},
+    };
+    for (const Case& c : cases) {
+        qputenv(c.setting, "/bin/true");
+        const qint64 launcher = programs.Shell(QString::fromUtf8(c.line), WindowStyle::NormalFocus);
+        qunsetenv(c.setting);
+        ASSERT_TRUE(WaitFor([&] { return ProcessGone(launcher); })) << c.line << ": the launcher was not reaped";
+        programs.AppActivate(other);
+        EXPECT_NO_THROW(programs.AppActivate(launcher)) << c.line;
+        programs.SendKeys(QStringLiteral("^c"));
+        QThread::msleep(100);
+        ASSERT_TRUE(ProcessTable::Lives(other)) << c.line << ": the Ctrl+C went to the console active before";
+    }
+}
+
 TEST_F(ProgramsWindow, ctrlCEndsTheActiveConsoleOnly)
 {
     const QString first = Sleeper(QStringLiteral("A"));
