@@ -3,6 +3,7 @@
 #include "Twips.h"
 #include "platform/Files.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -95,6 +96,16 @@ SSCommand::SSCommand(QWidget* parent) : QPushButton(parent)
     p.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
     p.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
     setPalette(p);
+}
+
+void SSCommand::keyPressEvent(QKeyEvent* event)
+{
+    // A push button that is no dialog's default leaves Return and Enter to its window.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)

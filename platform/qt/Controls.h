@@ -57,11 +57,15 @@ private:
 };
 
 // The 3D command button (Threed.SSCommand): caption, enabled state, Click; "MS Sans Serif"
-// 8.25 pt in the button-text colour.
+// 8.25 pt in the button-text colour. Space, Return and the keypad's Enter click it when it has
+// the focus.
 class SSCommand : public QPushButton {
     Q_OBJECT
 public:
     explicit SSCommand(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A single-line text box on white. A locked box cannot be edited but takes the focus and clicks.

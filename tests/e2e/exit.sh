@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Exit asks "Exit Tolvex": No keeps the program, Yes ends it at once with status 0.
+# Exit asks "Exit Tolvex": No keeps the program, Yes ends it at once with status 0. The first
+# time the keyboard presses it: six Tabs from the window's first stop, then Return.
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_isolate "$@"
 e2e_begin exit
 
 e2e_start_to_main
 main=$E2E_MAIN
-e2e_click_control "$main" $E2E_COMMAND3
+e2e_key "$main" Tab Tab Tab Tab Tab Tab Return
 ask=$(e2e_wait_window "$E2E_PID" "Exit Tolvex" "$main")
 e2e_shot 1-exit-question
 e2e_key "$ask" alt+n

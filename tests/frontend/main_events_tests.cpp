@@ -1,5 +1,7 @@
 #include "main_fixture.h"
 
+#include "tests/support/FocusedKeys.h"
+
 // Loading under each case of the platform flags.
 struct FlagsCase {
     qint32 flags;
@@ -117,6 +119,34 @@ TEST_F(MainWindowTest, exitAnsweredYesEndsAtOnceWithoutTheEndTest)
     EXPECT_EQ(ui.boxes.size(), 1);
     EXPECT_EQ(programs.searchedTitles.size(), 1);  // only the load's
     EXPECT_TRUE(programs.keysSent.isEmpty());
+}
+
+TEST_F(MainWindowTest, returnAndEnterClickTheFocusedButton)
+{
+    window->Show();
+    ui.answers = {Mb::AnsNo, Mb::AnsNo};
+    PressKeyOnFocused(window->Command3, Qt::Key_Return);
+    PressKeyOnFocused(window->Command3, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(ui.boxes.size(), 2);
+    EXPECT_EQ(ui.boxes[0].title, QStringLiteral("Exit Tolvex"));
+    EXPECT_EQ(ui.boxes[1].title, QStringLiteral("Exit Tolvex"));
+
+    PressKeyOnFocused(window->Command2, Qt::Key_Return);
+    EXPECT_EQ(programs.started.size(), 1);  // the guide in WordPad
+    EXPECT_FALSE(system.ended);
+}
+
+TEST_F(MainWindowTest, returnAndEnterInATextBoxClickNothing)
+{
+    window->Show();
+    for (TextBox* box : {window->Text1, window->Text2, window->Text3}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        PressKeyOnFocused(box, Qt::Key_Return);
+        PressKeyOnFocused(box, Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_TRUE(ui.dialogs.isEmpty());
+    EXPECT_TRUE(programs.started.isEmpty());
 }
 
 TEST_F(MainWindowTest, helpOpensTheGuideInWordPadUnquoted)

@@ -5,6 +5,7 @@
 #include "platform/fake/FakeSystem.h"
 #include "platform/fake/FakeUserInterface.h"
 #include "settings/ProgramSettings.h"
+#include "tests/support/FocusedKeys.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDriveTree.h"
 
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -131,6 +133,26 @@ TEST_F(HelpWindow, closeButton_enablesMainWindowAndUnloads)
     EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull()) << "closing unloads the window";
+}
+
+TEST_F(HelpWindow, returnOrEnterOnCloseButton_closesAndInTheListDoNot)
+{
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
+                                         std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "keypad Enter");
+        mainWindow.setEnabled(false);
+        Open();
+
+        PressKeyOnFocused(window->List1, key, modifiers);
+        EXPECT_TRUE(window->isVisible()) << "a key in the list clicks no button";
+        EXPECT_FALSE(mainWindow.isEnabled());
+
+        PressKeyOnFocused(window->SSCommand1, key, modifiers);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(mainWindow.isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << "the button unloads the window";
+    }
 }
 
 TEST_F(HelpWindow, closedOtherwise_leavesMainWindowAsItWas)

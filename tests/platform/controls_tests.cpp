@@ -1,6 +1,7 @@
 #include "platform/qt/ApplicationLook.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Twips.h"
+#include "tests/support/FocusedKeys.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDriveTree.h"
 
@@ -114,6 +115,18 @@ TEST_F(ControlsOnPicture, lockedTextBoxTakesTheFocusAndClicksButNoTyping)
     QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     QApplication::sendEvent(&box, &key);
     EXPECT_EQ(box.text(), QStringLiteral("sample"));
+}
+
+TEST_F(ControlsOnPicture, focusedButtonClicksOnReturnEnterAndSpace)
+{
+    int clicks = 0;
+    QObject::connect(&button, &SSCommand::clicked, [&] { ++clicks; });
+    PressKeyOnFocused(&button, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1) << "Return";
+    PressKeyOnFocused(&button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks, 2) << "the keypad's Enter";
+    PressKeyOnFocused(&button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 3) << "Space";
 }
 
 TEST(FileListBoxTest, isNeverShownAndListsMatchingFilesWithHiddenOnes)

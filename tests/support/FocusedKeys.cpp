@@ -1,0 +1,17 @@
+#include "FocusedKeys.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+void PressKeyOnFocused(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* window = control->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << "the window did not become active";
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), control) << "the control took no focus";
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
