@@ -165,7 +165,9 @@ void frmMain::Show()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    // The Terminate event runs once the window has gone from the screen.
     event->accept();
+    hide();
     RunGuarded(platform_, [this] {
         Form_Terminate();
         platform_.system.EndProgram();

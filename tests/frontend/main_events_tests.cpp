@@ -82,6 +82,12 @@ TEST_F(MainWindowTest, closingWhileAnEngineRunsStopsThatEngine)
     window->Show();
     window->EngineTask = 777;  // a run started before, since replaced by the engine found now
     programs.windows[QStringLiteral("QUORIX")] = 5150;
+    // The message comes after the window has gone and before the engine is touched.
+    ui.onBox = [this](const FakeUserInterface::Box&) {
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(programs.activated.isEmpty());
+        EXPECT_TRUE(programs.keysSent.isEmpty());
+    };
     EXPECT_TRUE(window->close());
 
     EXPECT_TRUE(system.ended);
@@ -92,6 +98,21 @@ TEST_F(MainWindowTest, closingWhileAnEngineRunsStopsThatEngine)
     EXPECT_EQ(programs.searchedTitles.last(), QStringLiteral("QUORIX"));
     EXPECT_EQ(programs.activated, QList<qint64>{5150});
     EXPECT_EQ(programs.keysSent, QStringList{QStringLiteral("^c")});
+}
+
+TEST_F(MainWindowTest, closingWhenTheEngineCannotBeActivatedSendsNoKeys)
+{
+    // Ctrl+C goes to the activated task: when the activation fails, no key is sent.
+    window->Show();
+    programs.windows[QStringLiteral("C:\\TOLVEX\\QUORIX.EXE")] = 5150;
+    programs.deadTasks = {5150};
+    EXPECT_TRUE(window->close());
+
+    EXPECT_TRUE(system.ended);
+    ASSERT_EQ(ui.boxes.size(), 2);
+    EXPECT_EQ(ui.boxes[0].prompt, EngineMessage());
+    EXPECT_TRUE(ui.boxes[1].prompt.startsWith(QStringLiteral("Run-time error '5':")));
+    EXPECT_TRUE(programs.keysSent.isEmpty());
 }
 
 TEST_F(MainWindowTest, exitAnsweredNoChangesNothing)
