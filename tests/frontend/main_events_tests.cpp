@@ -1,6 +1,7 @@
 #include "main_fixture.h"
 
 #include "tests/support/FocusedKeys.h"
+#include "tests/support/ScreenCentre.h"
 
 // Loading under each case of the platform flags.
 struct FlagsCase {
@@ -15,10 +16,12 @@ TEST_P(MainLoad, showsTheVersionAndTestsPlatformAndEngine)
 {
     const FlagsCase& c = GetParam();
     system.platformFlags = c.flags;
+    const QPoint designPlace = window->pos();
     window->Show();
 
     EXPECT_FALSE(system.ended);
     EXPECT_TRUE(window->isVisible());
+    ExpectCentredOnScreen(window.get(), designPlace);
     EXPECT_EQ(window->Label8->text(), QStringLiteral("Version :  2.2"));
     EXPECT_TRUE(window->Label9->isHidden());
     EXPECT_EQ(window->LastInputDir, QStringLiteral("C:\\TOLVEX"));

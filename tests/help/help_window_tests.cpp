@@ -6,19 +6,17 @@
 #include "platform/fake/FakeUserInterface.h"
 #include "settings/ProgramSettings.h"
 #include "tests/support/FocusedKeys.h"
+#include "tests/support/ScreenCentre.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDriveTree.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -44,10 +42,16 @@ protected:
     void SetUp() override { tree.mkdir(QStringLiteral("c/TOLVEX")); }
     void TearDown() override { delete window.data(); }
 
-    frmHelp* Open()
+    // Makes the window, not loaded yet.
+    frmHelp* Make()
     {
         window = new frmHelp(platform, settings, &mainWindow);
-        window->Show();
+        return window;
+    }
+
+    frmHelp* Open()
+    {
+        Make()->Show();
         return window;
     }
 
@@ -177,7 +181,8 @@ TEST_F(HelpWindow, stillWorks_whileMainWindowIsDisabled)
 
 TEST_F(HelpWindow, window_isAFixedCentredToolWindowWithItsFocusOrder)
 {
-    Open();
+    const QPoint designPlace = Make()->pos();
+    window->Show();
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Help"));
     EXPECT_EQ(window->size(), QSize(535, 400));  // 8025 by 6000 twips
@@ -187,13 +192,7 @@ TEST_F(HelpWindow, window_isAFixedCentredToolWindowWithItsFocusOrder)
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 
-    // Centred when it loads; the frame that the window system adds on showing may shift it by
-    // half its thickness.
-    const QRect screen = window->screen()->geometry();
-    const QRect outer = window->frameGeometry();
-    const QSize frame = outer.size() - window->size();
-    EXPECT_LE(std::abs(outer.center().x() - screen.center().x()), frame.width() / 2 + 1);
-    EXPECT_LE(std::abs(outer.center().y() - screen.center().y()), frame.height() / 2 + 1);
+    ExpectCentredOnScreen(window, designPlace);
 
     QList<QWidget*> order;
     for (QWidget* w = window->nextInFocusChain(); w != window && order.size() < 10; w = w->nextInFocusChain())

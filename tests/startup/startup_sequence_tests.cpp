@@ -2,6 +2,7 @@
 
 #include "frontend/frmMain.h"
 #include "startup/frmStartup.h"
+#include "tests/support/ScreenCentre.h"
 #include "tests/support/Screenshot.h"
 
 #include <QFile>
@@ -60,7 +61,10 @@ TEST_F(StartupSequenceTest, NormalStartPausesTwoSecondsWithHourglassThenHandsOve
     MakeFinal();
     bool mainDuringPause = false;
     bool visibleDuringPause = false;
+    const QPoint designPlace = window->pos();
     clock.onYield = [&] {
+        if (!visibleDuringPause && window->isVisible())
+            ExpectCentredOnScreen(window.get(), designPlace);
         mainDuringPause |= window->MainWindow() != nullptr;
         visibleDuringPause = window->isVisible();
     };
