@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <time.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +57,32 @@ bool LiveState(char state)
     return state != '\0' && state != 'Z' && state != 'X' && state != 'x';
 }
 
+// While a process is inside exec its new memory has no environment yet: the env_start field of
+// /proc/<pid>/stat (the 48th after the state letter) is 0, and its environment reads empty. A
+// kernel thread (flag PF_KTHREAD) never has one.
+bool InsideExec(qint64 pid)
+{
+    constexpr unsigned long KernelThread = 0x00200000;
+    const QByteArray stat = ReadProcFile(pid, "stat");
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0 || !LiveState(close + 2 < stat.size() ? stat[close + 2] : '\0'))
+        return false;
+    const QByteArrayList fields = stat.mid(close + 2).split(' ');
+    return fields.size() > 47 && (fields[6].toULong() & KernelThread) == 0 && fields[47].toULongLong() == 0;
+}
+
+// The environment of a process, read again for a moment while the process is inside exec.
+QByteArray EnvironmentOf(qint64 pid)
+{
+    QByteArray environ = ReadProcFile(pid, "environ");
+    for (int attempt = 0; attempt < 100 && environ.isEmpty() && InsideExec(pid); ++attempt) {
+        const timespec pause{0, 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
+        environ = ReadProcFile(pid, "environ");
+    }
+    return environ;
+}
+
 ConsoleProcess ConsoleFromEnvironment(qint64 pid, const QByteArray& environ)
 {
     ConsoleProcess process;
@@ -98,7 +125,7 @@ std::optional<ConsoleProcess> ConsoleOf(qint64 pid)
 {
     if (!Lives(pid))
         return std::nullopt;
-    return ConsoleFromEnvironment(pid, ReadProcFile(pid, "environ"));
+    return ConsoleFromEnvironment(pid, EnvironmentOf(pid));
 }
 
 QList<ConsoleProcess> ConsoleProcesses()
@@ -107,7 +134,7 @@ QList<ConsoleProcess> ConsoleProcesses()
     for (const qint64 pid : AllPids()) {
         if (!IsUsers(pid))
             continue;
-        const QByteArray environ = ReadProcFile(pid, "environ");
+        const QByteArray environ = EnvironmentOf(pid);
         if (!environ.contains("TOLVEX_CONSOLE=") || !LiveState(StateOf(pid)))
             continue;
         ConsoleProcess process = ConsoleFromEnvironment(pid, environ);
