@@ -13,13 +13,6 @@
 
 namespace {
 
-template <class Control>
-Control* Named(Control* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
 // Line feed, then carriage return: one line break in a message box.
 QString Br()
 {

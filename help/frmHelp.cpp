@@ -11,13 +11,6 @@ namespace {
 
 const QString kHelpFile = QStringLiteral("\\Tolvex.txt");
 
-template <class Control>
-Control* Named(Control* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
 }  // namespace
 
 frmHelp::frmHelp(Platform& platform, const ProgramSettings& settings, QWidget* mainWindow)

@@ -10,13 +10,6 @@
 
 namespace {
 const QString kRelease = QStringLiteral(" 2.2");
-
-template <class Control>
-Control* Named(Control* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 }  // namespace
 
 frmStartup::frmStartup(Platform& platform, ProgramSettings& settings, QWidget* parent)

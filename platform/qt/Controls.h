@@ -15,6 +15,14 @@ class Files;
 
 // Stand-ins for the Visual Basic controls. Places and sizes are set in twips (Twips.h).
 
+// Gives a control its name as its Qt object name, by which a test or a person finds it.
+template <class Control>
+Control* Named(Control* control, const char* name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
 // A picture box: draws its picture at its own size from the top-left corner, cut off at the edges.
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -93,7 +101,8 @@ public:
     QString List(int index) const;
 };
 
-// A file list box, never shown: the names in Path that match Pattern, hidden files too.
+// A file list box, never shown: the names in Path that match Pattern, hidden files too (system
+// files are never listed).
 class FileListBox : public QListWidget {
     Q_OBJECT
 public:
