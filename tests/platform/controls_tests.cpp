@@ -129,13 +129,17 @@ TEST_F(ControlsOnPicture, focusedButtonClicksOnReturnEnterAndSpace)
     EXPECT_EQ(clicks, 3) << "Space";
 }
 
-TEST(FileListBoxTest, isNeverShownAndListsMatchingFilesWithHiddenOnes)
+TEST(FileListBoxTest, isNeverShownAndListsMatchingFilesWithHiddenOnesButNoSystemFiles)
 {
     TempDriveTree tree;
     tree.write(QStringLiteral("c/TOLVEX/b.MAT"), "x");
     tree.write(QStringLiteral("c/TOLVEX/A.mat"), "x");
-    tree.write(QStringLiteral("c/TOLVEX/.hidden.mat"), "x");
+    tree.write(QStringLiteral("c/TOLVEX/hidden.mat"), "x");
+    tree.write(QStringLiteral("c/TOLVEX/system.mat"), "x");
     tree.write(QStringLiteral("c/TOLVEX/c.sel"), "x");
+    if (!tree.setDosAttributes(QStringLiteral("c/TOLVEX/hidden.mat"), "0x2")
+        || !tree.setDosAttributes(QStringLiteral("c/TOLVEX/system.mat"), "0x4"))
+        GTEST_SKIP() << "the file system takes no user attributes";
     QWidget window;
     FileListBox fileList(tree.files, &window);
     window.show();
@@ -144,9 +148,9 @@ TEST(FileListBoxTest, isNeverShownAndListsMatchingFilesWithHiddenOnes)
     fileList.setPattern(QStringLiteral("*.mat"));
     fileList.setPath(QStringLiteral("C:\\TOLVEX"));
     EXPECT_EQ(fileList.ListCount(), 3);
-    EXPECT_EQ(fileList.List(0), QStringLiteral(".hidden.mat"));
-    EXPECT_EQ(fileList.List(1), QStringLiteral("A.mat"));
-    EXPECT_EQ(fileList.List(2), QStringLiteral("b.MAT"));
+    EXPECT_EQ(fileList.List(0), QStringLiteral("A.mat"));
+    EXPECT_EQ(fileList.List(1), QStringLiteral("b.MAT"));
+    EXPECT_EQ(fileList.List(2), QStringLiteral("hidden.mat"));
     EXPECT_EQ(fileList.List(3), QString());
 
     tree.write(QStringLiteral("c/TOLVEX/d.mat"), "x");
