@@ -53,15 +53,8 @@ wait_viewer() {
 # Without a window manager a new window stays on top: bring the main window over the viewers.
 raise_main() { xdotool windowraise "$main" 2>/dev/null || true; }
 
-tolvex=$TOLVEX_DRIVES/c/TOLVEX
-mkdir -p "$TOLVEX_DRIVES/c/DATA"
-printf '; one site only\r\nACGTACGT1\r\n' >"$TOLVEX_DRIVES/c/DATA/one.seq"
-
-e2e_start_to_main
-main=$E2E_MAIN
-e2e_generate "$main" 'C:\DATA\one.seq' "ONE" "one site"
-ask=$(e2e_wait_window "$E2E_PID" "Error" "$main" 30)
-grep -q '^\[Error\]' "$tolvex/Error.log" || e2e_fail "no [Error] line in the log"
+e2e_run_to_engine_error
+main=$E2E_MAIN ask=$E2E_ASK
 e2e_key "$ask" alt+y
 e2e_wait_gone "$ask"
 log_viewer=$(wait_viewer 'Error\.log')

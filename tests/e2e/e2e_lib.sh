@@ -299,3 +299,15 @@ e2e_generate() {
   # shellcheck disable=SC2086
   e2e_click_control "$main" $E2E_COMMAND4
 }
+
+# Starts the program and runs the engine on a file of one sequence, which it refuses with an
+# "[Error]" line in its log; waits for the question that follows. Main window in E2E_MAIN, the
+# question's window in E2E_ASK.
+e2e_run_to_engine_error() {
+  mkdir -p "$TOLVEX_DRIVES/c/DATA"
+  printf '; one site only\r\nACGTACGT1\r\n' >"$TOLVEX_DRIVES/c/DATA/one.seq"
+  e2e_start_to_main
+  e2e_generate "$E2E_MAIN" 'C:\DATA\one.seq' "ONE" "one site"
+  E2E_ASK=$(e2e_wait_window "$E2E_PID" "Error" "$E2E_MAIN" 30)
+  grep -q '^\[Error\]' "$TOLVEX_DRIVES/c/TOLVEX/Error.log" || e2e_fail "no [Error] line in the log"
+}

@@ -15,15 +15,9 @@ SH
 chmod +x "$e2e_dir/notepad"
 export TOLVEX_NOTEPAD=$e2e_dir/notepad NOTEPAD_RECORD=$notepad_record
 
-mkdir -p "$TOLVEX_DRIVES/c/DATA"
-printf '; one site only\r\nACGTACGT1\r\n' >"$TOLVEX_DRIVES/c/DATA/one.seq"
-
-e2e_start_to_main
-main=$E2E_MAIN
-e2e_generate "$main" 'C:\DATA\one.seq' "ONE" "one site"
-ask=$(e2e_wait_window "$E2E_PID" "Error" "$main" 30)
+e2e_run_to_engine_error
+main=$E2E_MAIN ask=$E2E_ASK
 e2e_shot 1-question
-grep -q '^\[Error\]' "$tolvex/Error.log" || e2e_fail "no [Error] line in the log"
 e2e_key "$ask" alt+y
 e2e_wait_gone "$ask"
 e2e_wait_file "$notepad_record"
