@@ -44,12 +44,23 @@ bool IsUsers(qint64 pid)
     return ::stat(ProcFile(pid, "").constData(), &info) == 0 && info.st_uid == ::getuid();
 }
 
-// The state letter of /proc/<pid>/stat, which follows the last ")" of the command name.
-char StateOf(qint64 pid)
+// The fields of /proc/<pid>/stat that follow the last ")" of the command name, the state letter
+// first; empty when it cannot be read.
+QByteArrayList StatFields(qint64 pid)
 {
     const QByteArray stat = ReadProcFile(pid, "stat");
     const qsizetype close = stat.lastIndexOf(')');
-    return close < 0 || close + 2 >= stat.size() ? '\0' : stat[close + 2];
+    return close < 0 || close + 2 >= stat.size() ? QByteArrayList() : stat.mid(close + 2).split(' ');
+}
+
+char StateOf(const QByteArrayList& fields)
+{
+    return fields.isEmpty() || fields[0].isEmpty() ? '\0' : fields[0][0];
+}
+
+char StateOf(qint64 pid)
+{
+    return StateOf(StatFields(pid));
 }
 
 bool LiveState(char state)
@@ -57,18 +68,15 @@ bool LiveState(char state)
     return state != '\0' && state != 'Z' && state != 'X' && state != 'x';
 }
 
-// While a process is inside exec its new memory has no environment yet: the env_start field of
-// /proc/<pid>/stat (the 48th after the state letter) is 0, and its environment reads empty. A
-// kernel thread (flag PF_KTHREAD) never has one.
+// While a process is inside exec its new memory has no environment yet: the env_start field
+// (the 48th after the state letter) is 0, and its environment reads empty. A kernel thread (flag
+// PF_KTHREAD) never has one.
 bool InsideExec(qint64 pid)
 {
     constexpr unsigned long KernelThread = 0x00200000;
-    const QByteArray stat = ReadProcFile(pid, "stat");
-    const qsizetype close = stat.lastIndexOf(')');
-    if (close < 0 || !LiveState(close + 2 < stat.size() ? stat[close + 2] : '\0'))
-        return false;
-    const QByteArrayList fields = stat.mid(close + 2).split(' ');
-    return fields.size() > 47 && (fields[6].toULong() & KernelThread) == 0 && fields[47].toULongLong() == 0;
+    const QByteArrayList fields = StatFields(pid);
+    return LiveState(StateOf(fields)) && fields.size() > 47 && (fields[6].toULong() & KernelThread) == 0
+           && fields[47].toULongLong() == 0;
 }
 
 // The environment of a process, read again for a moment while the process is inside exec.
