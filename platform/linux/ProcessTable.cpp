@@ -18,12 +18,12 @@ QByteArray ProcFile(qint64 pid, const char* name)
     return "/proc/" + QByteArray::number(pid) + '/' + name;
 }
 
-// A small /proc file whole; empty when it cannot be read.
-QByteArray ReadProcFile(qint64 pid, const char* name)
+// A small /proc file whole; nullopt when it cannot be opened.
+std::optional<QByteArray> OpenAndRead(qint64 pid, const char* name)
 {
     const int fd = ::open(ProcFile(pid, name).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return {};
+        return std::nullopt;
     QByteArray bytes;
     char buffer[4096];
     for (;;) {
@@ -36,6 +36,12 @@ QByteArray ReadProcFile(qint64 pid, const char* name)
     }
     ::close(fd);
     return bytes;
+}
+
+// A small /proc file whole; empty when it cannot be read.
+QByteArray ReadProcFile(qint64 pid, const char* name)
+{
+    return OpenAndRead(pid, name).value_or(QByteArray());
 }
 
 bool IsUsers(qint64 pid)
@@ -69,8 +75,8 @@ bool LiveState(char state)
 }
 
 // While a process is inside exec its new memory has no environment yet: the env_start field
-// (the 48th after the state letter) is 0, and its environment reads empty. A kernel thread (flag
-// PF_KTHREAD) never has one.
+// (field 47 counted from the state letter as 0, field 50 of stat) is 0, and its environment reads
+// empty. A kernel thread (flag PF_KTHREAD) never has one.
 bool InsideExec(qint64 pid)
 {
     constexpr unsigned long KernelThread = 0x00200000;
@@ -79,16 +85,18 @@ bool InsideExec(qint64 pid)
            && fields[47].toULongLong() == 0;
 }
 
-// The environment of a process, read again for a moment while the process is inside exec.
+// The environment of a process, read again for a moment while it opens but reads empty inside
+// exec. One that cannot be opened (a process that is not dumpable, whose stat also shows
+// env_start 0) is given up at once.
 QByteArray EnvironmentOf(qint64 pid)
 {
-    QByteArray environ = ReadProcFile(pid, "environ");
-    for (int attempt = 0; attempt < 100 && environ.isEmpty() && InsideExec(pid); ++attempt) {
+    std::optional<QByteArray> environ = OpenAndRead(pid, "environ");
+    for (int attempt = 0; attempt < 100 && environ && environ->isEmpty() && InsideExec(pid); ++attempt) {
         const timespec pause{0, 1000 * 1000};
         ::nanosleep(&pause, nullptr);
-        environ = ReadProcFile(pid, "environ");
+        environ = OpenAndRead(pid, "environ");
     }
-    return environ;
+    return environ.value_or(QByteArray());
 }
 
 ConsoleProcess ConsoleFromEnvironment(qint64 pid, const QByteArray& environ)

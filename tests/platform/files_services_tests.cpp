@@ -3,6 +3,7 @@
 #include "platform/linux/HostErrors.h"
 #include "platform/linux/Wildcard.h"
 #include "tests/support/ErrorOf.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempDriveTree.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -177,13 +179,21 @@ TEST_F(FilesServices, openErrors_table)
     }
 }
 
+// Root passes every permission check: the opens run as an ordinary user who owns the tree.
 TEST_F(FilesServices, noPermission_is70)
 {
     if (::geteuid() == 0)
-        GTEST_SKIP() << "root passes every permission check";
+        tree.handTo(kOrdinaryUid);
     ::chmod(QFile::encodeName(tree.host("c/Tolvex/b.mat")).constData(), 0);
-    EXPECT_EQ(ErrorOf([&] { files.OpenInput("b.mat"); }), Err::PermissionDenied);
-    EXPECT_EQ(ErrorOf([&] { files.OpenOutput("b.mat"); }), Err::PermissionDenied);
+    const std::string verdict = AsOrdinaryUser([&] {
+        std::string failures;
+        if (const int input = ErrorOf([&] { files.OpenInput("b.mat"); }); input != Err::PermissionDenied)
+            failures += "reading gave " + std::to_string(input) + "; ";
+        if (const int output = ErrorOf([&] { files.OpenOutput("b.mat"); }); output != Err::PermissionDenied)
+            failures += "writing gave " + std::to_string(output) + "; ";
+        return failures;
+    });
+    EXPECT_EQ(verdict, "");
 }
 
 TEST(FilesHostErrors, errnoTable)

@@ -1,10 +1,12 @@
 #include "TempDriveTree.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 QString MakeTempRoot(QTemporaryDir& dir)
@@ -60,4 +62,17 @@ bool TempDriveTree::setDosAttributes(const QString& relative, const QByteArray& 
 {
     return ::setxattr(QFile::encodeName(host(relative)).constData(), "user.DOSATTRIB", value.constData(),
                       size_t(value.size()), 0) == 0;
+}
+
+void TempDriveTree::handTo(uid_t uid) const
+{
+    const auto give = [uid](const QString& path) {
+        if (::lchown(QFile::encodeName(path).constData(), uid, static_cast<gid_t>(-1)) != 0)
+            qFatal("cannot hand %s over", qPrintable(path));
+    };
+    give(dir_.path());
+    QDirIterator it(dir_.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        give(it.next());
 }

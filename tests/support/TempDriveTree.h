@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 
+#include <sys/types.h>
+
 // A drive tree in a temporary folder: c/ for C: with c/WINDOWS, and the real file layer on it.
 // Relative names below are host paths inside the tree ("c/TOLVEX/x.seq").
 class TempDriveTree {
@@ -24,6 +26,8 @@ public:
     // Sets the file's user.DOSATTRIB ("0x2" hidden, "0x4" system); false when the file system
     // refuses user attributes.
     bool setDosAttributes(const QString& relative, const QByteArray& value) const;
+    // Makes uid the owner of the tree and everything in it (for root, before a test drops to uid).
+    void handTo(uid_t uid) const;
 
     LinuxFiles files;
 };

@@ -1,0 +1,121 @@
+// The process table as an ordinary user sees it: processes whose environment cannot be read.
+#include "platform/linux/ProcessTable.h"
+#include "tests/support/OrdinaryUser.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Processes of the calling user that are not dumpable, as ssh-agent or anything started from a
+// setuid program: to the user, their environ cannot be opened and their stat shows env_start 0.
+class NonDumpableProcesses {
+public:
+    explicit NonDumpableProcesses(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            int ready[2];
+            if (::pipe(ready) != 0)
+                return;
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                ::prctl(PR_SET_DUMPABLE, 0);
+                ::close(ready[0]);
+                (void)!::write(ready[1], "x", 1);
+                for (;;)
+                    ::pause();
+            }
+            ::close(ready[1]);
+            char byte = 0;
+            if (pid > 0 && ::read(ready[0], &byte, 1) == 1)
+                pids_.push_back(pid);
+            ::close(ready[0]);
+        }
+    }
+    ~NonDumpableProcesses()
+    {
+        for (const pid_t pid : pids_) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    const std::vector<pid_t>& pids() const { return pids_; }
+
+private:
+    std::vector<pid_t> pids_;
+};
+
+// The shortest of a few scans, in milliseconds: a moment of load elsewhere lengthens one, not all.
+qint64 ShortestScan()
+{
+    qint64 shortest = -1;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        ProcessTable::ConsoleProcesses();
+        const qint64 ms = timer.elapsed();
+        shortest = shortest < 0 ? ms : std::min(shortest, ms);
+    }
+    return shortest;
+}
+
+bool Lists(qint64 pid, const QString& console)
+{
+    const QList<ProcessTable::ConsoleProcess> consoles = ProcessTable::ConsoleProcesses();
+    return std::any_of(consoles.begin(), consoles.end(),
+                       [&](const ProcessTable::ConsoleProcess& p) { return p.pid == pid && p.console == console; });
+}
+
+TEST(ProcessTableAsOrdinaryUser, unreadableEnvironmentsCostAScanNothingAndConsolesAreStillFound)
+{
+    const std::string verdict = AsOrdinaryUser([]() -> std::string {
+        constexpr int kCount = 20;
+        const NonDumpableProcesses held(kCount);
+        if (static_cast<int>(held.pids().size()) != kCount)
+            return "could not start the non-dumpable processes";
+        const std::string environ = "/proc/" + std::to_string(held.pids()[0]) + "/environ";
+        const int fd = ::open(environ.c_str(), O_RDONLY);
+        if (fd >= 0) {
+            ::close(fd);
+            return "the environment of a non-dumpable process opens for this user";
+        }
+        // Read again for 100 ms each, they would take two seconds a scan.
+        if (const qint64 ms = ShortestScan(); ms >= 1000)
+            return "a scan took " + std::to_string(ms) + " ms with " + std::to_string(kCount)
+                   + " processes whose environment cannot be read";
+
+        const pid_t console = ::fork();
+        if (console == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            char entry[] = "TOLVEX_CONSOLE=C:\\TOLVEX\\QUORIX.EXE";
+            char* const env[] = {entry, nullptr};
+            char* const argv[] = {const_cast<char*>("sleep"), const_cast<char*>("30"), nullptr};
+            ::execve("/bin/sleep", argv, env);
+            ::_exit(127);
+        }
+        bool found = false;
+        for (int i = 0; i < 500 && !found; ++i) {
+            found = Lists(console, QStringLiteral("C:\\TOLVEX\\QUORIX.EXE"));
+            if (!found)
+                QThread::msleep(10);
+        }
+        ::kill(console, SIGKILL);
+        ::waitpid(console, nullptr, 0);
+        return found ? std::string() : "the user's own console process was not listed";
+    });
+    EXPECT_EQ(verdict, "");
+}
+
+}  // namespace
