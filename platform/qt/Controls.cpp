@@ -100,9 +100,11 @@ SSCommand::SSCommand(QWidget* parent) : QPushButton(parent)
 
 void SSCommand::keyPressEvent(QKeyEvent* event)
 {
-    // A push button that is no dialog's default leaves Return and Enter to its window.
+    // A push button that is no dialog's default leaves Return and Enter to its window. A held key
+    // clicks once: its auto-repeats are taken and do nothing.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
+        if (!event->isAutoRepeat())
+            click();
         return;
     }
     QPushButton::keyPressEvent(event);

@@ -66,7 +66,7 @@ private:
 
 // The 3D command button (Threed.SSCommand): caption, enabled state, Click; "MS Sans Serif"
 // 8.25 pt in the button-text colour. Space, Return and the keypad's Enter click it when it has
-// the focus.
+// the focus; a held key clicks once.
 class SSCommand : public QPushButton {
     Q_OBJECT
 public:

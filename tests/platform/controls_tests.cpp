@@ -129,6 +129,24 @@ TEST_F(ControlsOnPicture, focusedButtonClicksOnReturnEnterAndSpace)
     EXPECT_EQ(clicks, 3) << "Space";
 }
 
+TEST_F(ControlsOnPicture, heldKeyClicksAFocusedButtonOnce)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    } cases[] = {{Qt::Key_Return, Qt::NoModifier, "Return"},
+                 {Qt::Key_Enter, Qt::KeypadModifier, "the keypad's Enter"},
+                 {Qt::Key_Space, Qt::NoModifier, "Space"}};
+    for (const auto& c : cases) {
+        int clicks = 0;
+        const auto counting = QObject::connect(&button, &SSCommand::clicked, [&] { ++clicks; });
+        HoldKeyOnFocused(&button, c.key, c.modifiers, 5);
+        EXPECT_EQ(clicks, 1) << c.name;
+        QObject::disconnect(counting);
+    }
+}
+
 TEST(FileListBoxTest, isNeverShownAndListsMatchingFilesWithHiddenOnesButNoSystemFiles)
 {
     TempDriveTree tree;
