@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -54,6 +55,31 @@ public:
 
 private:
     bool pushed_;
+};
+
+// While a box or dialog is open, a held Return or Enter gives it only its first press: the
+// auto-repeats, which may have queued while the program handled no events, close nothing unseen.
+class HeldReturnIgnored : public QObject {
+public:
+    explicit HeldReturnIgnored(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~HeldReturnIgnored() override { qApp->removeEventFilter(this); }
+    HeldReturnIgnored(const HeldReturnIgnored&) = delete;
+    HeldReturnIgnored& operator=(const HeldReturnIgnored&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (!key->isAutoRepeat() || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+            return false;
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        return widget && window_ && widget->window() == window_;
+    }
+
+private:
+    QPointer<QWidget> window_;
 };
 
 // The host folder a dialog opens in: initDir, else the current directory.
@@ -119,6 +145,7 @@ int QtUserInterface::MsgBox(const QString& prompt, int flags, const QString& tit
         row->setCenterButtons(true);
 
     ArrowWhileModal arrow;
+    const HeldReturnIgnored heldReturn(box);
     box->exec();
     const QAbstractButton* clicked = box ? box->clickedButton() : nullptr;
     for (const auto& [button, answer] : buttons)
@@ -154,6 +181,7 @@ OpenFileResult QtUserInterface::ShowOpen(const OpenFileRequest& request, QWidget
 
     OpenFileResult result;
     ArrowWhileModal arrow;
+    const HeldReturnIgnored heldReturn(dialog);
     const int outcome = dialog->exec();
     if (!dialog || outcome != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return result;

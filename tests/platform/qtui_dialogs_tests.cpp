@@ -1,5 +1,6 @@
 #include "platform/qt/ApplicationLook.h"
 #include "platform/qt/QtUserInterface.h"
+#include "tests/support/FocusedKeys.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDriveTree.h"
 
@@ -157,6 +158,28 @@ TEST(MsgBoxShown, escapeDoesNothingWithoutCancelOrNo)
     EXPECT_EQ(ui.MsgBox(QStringLiteral("x"), Mb::AbortRetryIgnore), Mb::AnsRetry);
 }
 
+TEST(MsgBoxShown, heldReturnOrEnterClosesNothingAPlainOneTakesTheDefault)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& c : cases) {
+        TempDriveTree tree;
+        QtUserInterface ui(tree.files);
+        bool stayed = false;
+        AnswerWhenShown<QMessageBox>(QStringLiteral("MsgBox"), [&](QMessageBox* box) {
+            RepeatHeldKeyOnFocused(box->defaultButton(), c.key, c.modifiers, 3);
+            QApplication::processEvents();
+            stayed = box->isVisible();
+            if (stayed)
+                PressKeyOnFocused(box->defaultButton(), c.key, c.modifiers);
+        });
+        EXPECT_EQ(ui.MsgBox(QStringLiteral("Show the log ?"), Mb::YesNo | Mb::DefaultButton2), Mb::AnsNo) << c.key;
+        EXPECT_TRUE(stayed) << c.key;
+    }
+}
+
 TEST(MousePointer, hourglassDoesNotStackAndDefaultClearsEveryOverride)
 {
     TempDriveTree tree;
@@ -284,6 +307,25 @@ TEST_F(ShowOpenDialog, opensInInitDirWithTheFirstFilterAndReturnsTheTypedFileWit
     EXPECT_EQ(result.fileName, QStringLiteral("C:\\DATA\\alpha.seq"));
     EXPECT_EQ(result.fileTitle, QStringLiteral("alpha.seq"));
     EXPECT_EQ(tree.files.CurrentDirectory(), QStringLiteral("C:\\DATA"));
+}
+
+TEST_F(ShowOpenDialog, heldReturnInTheNameFieldChoosesNothingAPlainOneChooses)
+{
+    bool stayed = false;
+    AnswerWhenShown<QFileDialog>(QStringLiteral("CommonDialog"), [&](QFileDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(edit);
+        edit->setText(QStringLiteral("alpha"));
+        RepeatHeldKeyOnFocused(edit, Qt::Key_Return, Qt::NoModifier, 3);
+        QApplication::processEvents();
+        stayed = dialog->isVisible();
+        if (stayed)
+            PressKeyOnFocused(edit, Qt::Key_Return);
+    });
+    const OpenFileResult result = ui.ShowOpen(request, nullptr);
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(result.chosen);
+    EXPECT_EQ(result.fileName, QStringLiteral("C:\\DATA\\alpha.seq"));
 }
 
 TEST_F(ShowOpenDialog, choiceOnAnotherDriveMakesItTheCurrentDrive)

@@ -21,7 +21,8 @@ void FocusInActiveWindow(QWidget* control)
 void SendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
     QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
-    QApplication::sendEvent(QApplication::focusWidget(), &event);
+    if (QWidget* focused = QApplication::focusWidget())
+        QApplication::sendEvent(focused, &event);
 }
 
 }  // namespace
@@ -44,4 +45,13 @@ void HoldKeyOnFocused(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modif
         SendKey(QEvent::KeyPress, key, modifiers, true);
     }
     SendKey(QEvent::KeyRelease, key, modifiers, false);
+}
+
+void RepeatHeldKeyOnFocused(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
+{
+    FocusInActiveWindow(control);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    for (int i = 0; i < repeats; ++i)
+        SendKey(QEvent::KeyPress, key, modifiers, true);
 }
