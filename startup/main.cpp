@@ -1,6 +1,6 @@
 // Tolvex: the program starts by loading its start-up window, which hands over to the main window.
-#include "platform/linux/HostPlatform.h"
 #include "platform/qt/ApplicationLook.h"
+#include "platform/qt/HostPlatform.h"
 #include "settings/ProgramSettings.h"
 #include "startup/frmStartup.h"
 
