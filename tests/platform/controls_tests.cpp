@@ -147,17 +147,12 @@ TEST_F(ControlsOnPicture, heldKeyClicksAFocusedButtonOnce)
     }
 }
 
-TEST(FileListBoxTest, isNeverShownAndListsMatchingFilesWithHiddenOnesButNoSystemFiles)
+TEST(FileListBoxTest, isNeverShownListsMatchingFilesSortedAndReadsAgainWhenAsked)
 {
     TempDriveTree tree;
     tree.write(QStringLiteral("c/TOLVEX/b.MAT"), "x");
     tree.write(QStringLiteral("c/TOLVEX/A.mat"), "x");
-    tree.write(QStringLiteral("c/TOLVEX/hidden.mat"), "x");
-    tree.write(QStringLiteral("c/TOLVEX/system.mat"), "x");
     tree.write(QStringLiteral("c/TOLVEX/c.sel"), "x");
-    if (!tree.setDosAttributes(QStringLiteral("c/TOLVEX/hidden.mat"), "0x2")
-        || !tree.setDosAttributes(QStringLiteral("c/TOLVEX/system.mat"), "0x4"))
-        GTEST_SKIP() << "the file system takes no user attributes";
     QWidget window;
     FileListBox fileList(tree.files, &window);
     window.show();
@@ -165,16 +160,32 @@ TEST(FileListBoxTest, isNeverShownAndListsMatchingFilesWithHiddenOnesButNoSystem
 
     fileList.setPattern(QStringLiteral("*.mat"));
     fileList.setPath(QStringLiteral("C:\\TOLVEX"));
-    EXPECT_EQ(fileList.ListCount(), 3);
+    EXPECT_EQ(fileList.ListCount(), 2);
     EXPECT_EQ(fileList.List(0), QStringLiteral("A.mat"));
     EXPECT_EQ(fileList.List(1), QStringLiteral("b.MAT"));
-    EXPECT_EQ(fileList.List(2), QStringLiteral("hidden.mat"));
-    EXPECT_EQ(fileList.List(3), QString());
+    EXPECT_EQ(fileList.List(2), QString());
 
     tree.write(QStringLiteral("c/TOLVEX/d.mat"), "x");
-    EXPECT_EQ(fileList.ListCount(), 3);  // read again only when asked
+    EXPECT_EQ(fileList.ListCount(), 2);  // read again only when asked
     fileList.Refresh();
-    EXPECT_EQ(fileList.ListCount(), 4);
+    EXPECT_EQ(fileList.ListCount(), 3);
+}
+
+TEST(FileListBoxTest, listsHiddenFilesButNoSystemFiles)
+{
+    TempDriveTree tree;
+    tree.write(QStringLiteral("c/TOLVEX/A.mat"), "x");
+    tree.write(QStringLiteral("c/TOLVEX/hidden.mat"), "x");
+    tree.write(QStringLiteral("c/TOLVEX/system.mat"), "x");
+    if (!tree.setDosAttributes(QStringLiteral("c/TOLVEX/hidden.mat"), "0x2")
+        || !tree.setDosAttributes(QStringLiteral("c/TOLVEX/system.mat"), "0x4"))
+        GTEST_SKIP() << "the file system takes no user attributes";
+    FileListBox fileList(tree.files);
+    fileList.setPattern(QStringLiteral("*.mat"));
+    fileList.setPath(QStringLiteral("C:\\TOLVEX"));
+    EXPECT_EQ(fileList.ListCount(), 2);
+    EXPECT_EQ(fileList.List(0), QStringLiteral("A.mat"));
+    EXPECT_EQ(fileList.List(1), QStringLiteral("hidden.mat"));
 }
 
 }  // namespace

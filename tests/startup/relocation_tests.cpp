@@ -118,17 +118,23 @@ TEST_F(RelocateTest, NothingToMoveMeansNoWaitAndLabelUnchanged)
     EXPECT_EQ(ui.pointer, Pointer::Default);
 }
 
-TEST_F(RelocateTest, HiddenFilesDotNamesAndCapitalExtensionsMoveButSystemFilesStay)
+TEST_F(RelocateTest, DotNamesAndCapitalExtensionsMove)
 {
     Put(QStringLiteral(".dot.mat"));
     Put(QStringLiteral("UPPER.SEL"));
+    window->RelocateLibrary();
+    EXPECT_EQ(Library(), (QStringList{QStringLiteral(".dot.mat"), QStringLiteral("UPPER.SEL")}));
+}
+
+TEST_F(RelocateTest, HiddenFilesMoveButSystemFilesStay)
+{
     Put(QStringLiteral("hidden.mat"));
     Put(QStringLiteral("system.sel"));
     if (!tree.setDosAttributes(QStringLiteral("c/APPS/TOOL/hidden.mat"), "0x2")
         || !tree.setDosAttributes(QStringLiteral("c/APPS/TOOL/system.sel"), "0x4"))
         GTEST_SKIP() << "the file system takes no user attributes";
     window->RelocateLibrary();
-    EXPECT_EQ(Library(), (QStringList{QStringLiteral(".dot.mat"), QStringLiteral("UPPER.SEL"), QStringLiteral("hidden.mat")}));
+    EXPECT_EQ(Library(), (QStringList{QStringLiteral("hidden.mat")}));
     EXPECT_TRUE(tree.exists(QStringLiteral("c/APPS/TOOL/system.sel")));
 }
 
