@@ -1,5 +1,6 @@
 // The process table as an ordinary user sees it: processes whose environment cannot be read.
 #include "platform/linux/ProcessTable.h"
+#include "tests/support/NonDumpableProcesses.h"
 #include "tests/support/OrdinaryUser.h"
 
 #include <QElapsedTimer>
@@ -14,48 +15,8 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
-
-// Processes of the calling user that are not dumpable, as ssh-agent or anything started from a
-// setuid program: to the user, their environ cannot be opened and their stat shows env_start 0.
-class NonDumpableProcesses {
-public:
-    explicit NonDumpableProcesses(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            int ready[2];
-            if (::pipe(ready) != 0)
-                return;
-            const pid_t pid = ::fork();
-            if (pid == 0) {
-                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-                ::prctl(PR_SET_DUMPABLE, 0);
-                ::close(ready[0]);
-                (void)!::write(ready[1], "x", 1);
-                for (;;)
-                    ::pause();
-            }
-            ::close(ready[1]);
-            char byte = 0;
-            if (pid > 0 && ::read(ready[0], &byte, 1) == 1)
-                pids_.push_back(pid);
-            ::close(ready[0]);
-        }
-    }
-    ~NonDumpableProcesses()
-    {
-        for (const pid_t pid : pids_) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-    }
-    const std::vector<pid_t>& pids() const { return pids_; }
-
-private:
-    std::vector<pid_t> pids_;
-};
 
 // The shortest of a few scans, in milliseconds: a moment of load elsewhere lengthens one, not all.
 qint64 ShortestScan()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <vector>
+
+// Processes of the calling user that are not dumpable, as ssh-agent or anything started from a
+// setuid program: to an ordinary user their environ cannot be opened and their stat shows
+// env_start 0. They live, asleep, until this object goes or their parent ends.
+class NonDumpableProcesses {
+public:
+    explicit NonDumpableProcesses(int count);
+    ~NonDumpableProcesses();
+    NonDumpableProcesses(const NonDumpableProcesses&) = delete;
+    NonDumpableProcesses& operator=(const NonDumpableProcesses&) = delete;
+
+    const std::vector<pid_t>& pids() const { return pids_; }
+
+private:
+    std::vector<pid_t> pids_;
+};
