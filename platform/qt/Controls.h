@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/UserInterface.h"
+#include "platform/qt/KeyRepeats.h"
 
 #include <QColor>
 #include <QLabel>
@@ -74,6 +75,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    KeyRepeats repeats_;
 };
 
 // A single-line text box on white. A locked box cannot be edited but takes the focus and clicks.

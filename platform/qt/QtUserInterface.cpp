@@ -2,6 +2,7 @@
 
 #include "CommonFileDialog.h"
 #include "FileFilter.h"
+#include "KeyRepeats.h"
 #include "MessageBoxFlags.h"
 #include "platform/AppError.h"
 #include "platform/Files.h"
@@ -69,10 +70,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
-        if (!key->isAutoRepeat() || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+        if (!repeats_.Repeats(*key) || event->type() != QEvent::KeyPress
+            || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
             return false;
         const auto* widget = qobject_cast<const QWidget*>(watched);
         return widget && window_ && widget->window() == window_;
@@ -80,6 +82,7 @@ protected:
 
 private:
     QPointer<QWidget> window_;
+    KeyRepeats repeats_;
 };
 
 // The host folder a dialog opens in: initDir, else the current directory.

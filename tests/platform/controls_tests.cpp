@@ -141,8 +141,10 @@ TEST_F(ControlsOnPicture, heldKeyClicksAFocusedButtonOnce)
     for (const auto& c : cases) {
         int clicks = 0;
         const auto counting = QObject::connect(&button, &SSCommand::clicked, [&] { ++clicks; });
-        HoldKeyOnFocused(&button, c.key, c.modifiers, 5);
+        HoldKeyOnFocused(&button, c.key, c.modifiers, 6);
         EXPECT_EQ(clicks, 1) << c.name;
+        PressKeyOnFocused(&button, c.key, c.modifiers);
+        EXPECT_EQ(clicks, 2) << c.name << ", pressed again";
         QObject::disconnect(counting);
     }
 }

@@ -18,11 +18,26 @@ void FocusInActiveWindow(QWidget* control)
     ASSERT_EQ(QApplication::focusWidget(), control) << "the control took no focus";
 }
 
-void SendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+// The X server time of the key events sent here, in milliseconds; each hold starts later than
+// the last one ended.
+quint64 clockMs = 1000;
+
+void SendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat, quint64 timestamp)
 {
     QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+    event.setTimestamp(timestamp);
     if (QWidget* focused = QApplication::focusWidget())
         QApplication::sendEvent(focused, &event);
+}
+
+void SendRepeatPairs(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
+{
+    for (int i = 0; i < repeats; ++i) {
+        clockMs += 40;
+        const bool flagged = i % 3 != 2;
+        SendKey(QEvent::KeyRelease, key, modifiers, flagged, clockMs);
+        SendKey(QEvent::KeyPress, key, modifiers, flagged, clockMs);
+    }
 }
 
 }  // namespace
@@ -39,12 +54,12 @@ void HoldKeyOnFocused(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modif
     FocusInActiveWindow(control);
     if (::testing::Test::HasFatalFailure())
         return;
-    SendKey(QEvent::KeyPress, key, modifiers, false);
-    for (int i = 0; i < repeats; ++i) {
-        SendKey(QEvent::KeyRelease, key, modifiers, true);
-        SendKey(QEvent::KeyPress, key, modifiers, true);
-    }
-    SendKey(QEvent::KeyRelease, key, modifiers, false);
+    clockMs += 1000;
+    SendKey(QEvent::KeyPress, key, modifiers, false, clockMs);
+    clockMs += 600;
+    SendRepeatPairs(key, modifiers, repeats);
+    clockMs += 30;
+    SendKey(QEvent::KeyRelease, key, modifiers, false, clockMs);
 }
 
 void RepeatHeldKeyOnFocused(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
@@ -52,6 +67,6 @@ void RepeatHeldKeyOnFocused(QWidget* control, Qt::Key key, Qt::KeyboardModifiers
     FocusInActiveWindow(control);
     if (::testing::Test::HasFatalFailure())
         return;
-    for (int i = 0; i < repeats; ++i)
-        SendKey(QEvent::KeyPress, key, modifiers, true);
+    clockMs += 1000;
+    SendRepeatPairs(key, modifiers, repeats);
 }
