@@ -70,11 +70,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        if (event->type() == QEvent::KeyRelease)
+            repeats_.Repeats(*static_cast<const QKeyEvent*>(event));
+        if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
-        if (!repeats_.Repeats(*key) || event->type() != QEvent::KeyPress
-            || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || !repeats_.Repeats(*key))
             return false;
         const auto* widget = qobject_cast<const QWidget*>(watched);
         return widget && window_ && widget->window() == window_;
