@@ -1,5 +1,6 @@
 // Tolvex: the program starts by loading its start-up window, which hands over to the main window.
 #include "platform/qt/ApplicationLook.h"
+#include "platform/qt/HeldKeys.h"
 #include "platform/qt/HostPlatform.h"
 #include "settings/ProgramSettings.h"
 #include "startup/frmStartup.h"
@@ -13,6 +14,7 @@ int main(int, char** argv)
     char* args[] = {argv[0], nullptr};
     QApplication app(argc, args);
     ApplyApplicationLook(app);
+    IgnoreHeldKeyRepeats(app);
 
     HostPlatform host;
     ProgramSettings settings;

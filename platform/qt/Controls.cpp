@@ -100,22 +100,12 @@ SSCommand::SSCommand(QWidget* parent) : QPushButton(parent)
 
 void SSCommand::keyPressEvent(QKeyEvent* event)
 {
-    const bool clickKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    // A held key clicks once: its auto-repeats are taken and do nothing.
-    if (repeats_.Repeats(*event) && (clickKey || event->key() == Qt::Key_Space))
-        return;
     // A push button that is no dialog's default leaves Return and Enter to its window.
-    if (clickKey) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         click();
         return;
     }
     QPushButton::keyPressEvent(event);
-}
-
-void SSCommand::keyReleaseEvent(QKeyEvent* event)
-{
-    repeats_.Repeats(*event);
-    QPushButton::keyReleaseEvent(event);
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)

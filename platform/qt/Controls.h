@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/UserInterface.h"
-#include "platform/qt/KeyRepeats.h"
 
 #include <QColor>
 #include <QLabel>
@@ -67,7 +66,7 @@ private:
 
 // The 3D command button (Threed.SSCommand): caption, enabled state, Click; "MS Sans Serif"
 // 8.25 pt in the button-text colour. Space, Return and the keypad's Enter click it when it has
-// the focus; a held key clicks once.
+// the focus (a held key clicks once: HeldKeys.h).
 class SSCommand : public QPushButton {
     Q_OBJECT
 public:
@@ -75,10 +74,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-
-private:
-    KeyRepeats repeats_;
 };
 
 // A single-line text box on white. A locked box cannot be edited but takes the focus and clicks.

@@ -2,7 +2,6 @@
 
 #include "CommonFileDialog.h"
 #include "FileFilter.h"
-#include "KeyRepeats.h"
 #include "MessageBoxFlags.h"
 #include "platform/AppError.h"
 #include "platform/Files.h"
@@ -12,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -56,34 +54,6 @@ public:
 
 private:
     bool pushed_;
-};
-
-// While a box or dialog is open, a held Return or Enter gives it only its first press: the
-// auto-repeats, which may have queued while the program handled no events, close nothing unseen.
-class HeldReturnIgnored : public QObject {
-public:
-    explicit HeldReturnIgnored(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
-    ~HeldReturnIgnored() override { qApp->removeEventFilter(this); }
-    HeldReturnIgnored(const HeldReturnIgnored&) = delete;
-    HeldReturnIgnored& operator=(const HeldReturnIgnored&) = delete;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyRelease)
-            repeats_.Repeats(*static_cast<const QKeyEvent*>(event));
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || !repeats_.Repeats(*key))
-            return false;
-        const auto* widget = qobject_cast<const QWidget*>(watched);
-        return widget && window_ && widget->window() == window_;
-    }
-
-private:
-    QPointer<QWidget> window_;
-    KeyRepeats repeats_;
 };
 
 // The host folder a dialog opens in: initDir, else the current directory.
@@ -149,7 +119,6 @@ int QtUserInterface::MsgBox(const QString& prompt, int flags, const QString& tit
         row->setCenterButtons(true);
 
     ArrowWhileModal arrow;
-    const HeldReturnIgnored heldReturn(box);
     box->exec();
     const QAbstractButton* clicked = box ? box->clickedButton() : nullptr;
     for (const auto& [button, answer] : buttons)
@@ -185,7 +154,6 @@ OpenFileResult QtUserInterface::ShowOpen(const OpenFileRequest& request, QWidget
 
     OpenFileResult result;
     ArrowWhileModal arrow;
-    const HeldReturnIgnored heldReturn(dialog);
     const int outcome = dialog->exec();
     if (!dialog || outcome != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return result;

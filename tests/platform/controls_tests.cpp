@@ -2,6 +2,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/Twips.h"
 #include "tests/support/FocusedKeys.h"
+#include "tests/support/KeyQueue.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDriveTree.h"
 
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -129,22 +131,34 @@ TEST_F(ControlsOnPicture, focusedButtonClicksOnReturnEnterAndSpace)
     EXPECT_EQ(clicks, 3) << "Space";
 }
 
-TEST_F(ControlsOnPicture, heldKeyClicksAFocusedButtonOnce)
+// Return and Enter click at the press, Space at its release: held, each clicks once, and a new
+// press clicks again, also one that follows the release by 30 ms, as a fast finger does.
+TEST_F(ControlsOnPicture, heldKeyClicksAFocusedButtonOnceANewPressAgain)
 {
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         const char* name;
-    } cases[] = {{Qt::Key_Return, Qt::NoModifier, "Return"},
-                 {Qt::Key_Enter, Qt::KeypadModifier, "the keypad's Enter"},
-                 {Qt::Key_Space, Qt::NoModifier, "Space"}};
+        bool clicksAtRelease;
+    } cases[] = {{Qt::Key_Return, Qt::NoModifier, "Return", false},
+                 {Qt::Key_Enter, Qt::KeypadModifier, "the keypad's Enter", false},
+                 {Qt::Key_Space, Qt::NoModifier, "Space", true}};
     for (const auto& c : cases) {
         int clicks = 0;
-        const auto counting = QObject::connect(&button, &SSCommand::clicked, [&] { ++clicks; });
-        HoldKeyOnFocused(&button, c.key, c.modifiers, 6);
+        bool clickedAfterHold = false;
+        const auto counting = QObject::connect(&button, &SSCommand::clicked, [&] {
+            if (++clicks == 1)
+                clickedAfterHold = QueuedKeysDelivered();
+        });
+        FocusInActiveWindow(&button);
+        QueueKeyHold(c.key, c.modifiers, 6);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QueuedKeysDelivered() && clicks >= 1; }, 5000)) << c.name;
         EXPECT_EQ(clicks, 1) << c.name;
-        PressKeyOnFocused(&button, c.key, c.modifiers);
-        EXPECT_EQ(clicks, 2) << c.name << ", pressed again";
+        EXPECT_EQ(clickedAfterHold, c.clicksAtRelease) << c.name;
+
+        QueueKeyClick(c.key, c.modifiers, 30);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QueuedKeysDelivered() && clicks >= 2; }, 5000)) << c.name;
+        EXPECT_EQ(clicks, 2) << c.name << ", pressed again 30 ms after the release";
         QObject::disconnect(counting);
     }
 }

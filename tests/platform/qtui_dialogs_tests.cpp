@@ -1,6 +1,8 @@
 #include "platform/qt/ApplicationLook.h"
+#include "platform/qt/Controls.h"
 #include "platform/qt/QtUserInterface.h"
 #include "tests/support/FocusedKeys.h"
+#include "tests/support/KeyQueue.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDriveTree.h"
 
@@ -14,6 +16,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -158,25 +161,46 @@ TEST(MsgBoxShown, escapeDoesNothingWithoutCancelOrNo)
     EXPECT_EQ(ui.MsgBox(QStringLiteral("x"), Mb::AbortRetryIgnore), Mb::AnsRetry);
 }
 
-TEST(MsgBoxShown, heldReturnOrEnterClosesNothingAPlainOneTakesTheDefault)
+// A held key on a button whose click opens a question clicks once and answers nothing: the
+// question is up once the key is released, and a plain press of the key then answers it. Return
+// and Enter click at the press, Space at its release.
+TEST(MsgBoxShown, heldKeyOnAButtonOpensItsQuestionOnceAndAnswersNothing)
 {
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-    } cases[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+        const char* name;
+        bool clicksAtRelease;
+    } cases[] = {{Qt::Key_Return, Qt::NoModifier, "Return", false},
+                 {Qt::Key_Enter, Qt::KeypadModifier, "the keypad's Enter", false},
+                 {Qt::Key_Space, Qt::NoModifier, "Space", true}};
     for (const auto& c : cases) {
         TempDriveTree tree;
         QtUserInterface ui(tree.files);
-        bool stayed = false;
-        AnswerWhenShown<QMessageBox>(QStringLiteral("MsgBox"), [&](QMessageBox* box) {
-            RepeatHeldKeyOnFocused(box->defaultButton(), c.key, c.modifiers, 3);
-            QApplication::processEvents();
-            stayed = box->isVisible();
-            if (stayed)
-                PressKeyOnFocused(box->defaultButton(), c.key, c.modifiers);
+        QWidget window;
+        SSCommand exit(&window);
+        window.show();
+        int clicks = 0;
+        int answer = 0;
+        bool clickedAfterHold = false;
+        bool upAfterHold = false;
+        QObject::connect(&exit, &SSCommand::clicked, [&] {
+            ++clicks;
+            clickedAfterHold = QueuedKeysDelivered();
+            AnswerWhenShown<QMessageBox>(QStringLiteral("MsgBox"), [&](QMessageBox* box) {
+                upAfterHold = QTest::qWaitFor(QueuedKeysDelivered, 5000) && box->isVisible();
+                if (upAfterHold)
+                    QueueKeyClick(c.key, c.modifiers);
+            });
+            answer = ui.MsgBox(QStringLiteral("Exit Tolvex ?"), Mb::YesNo | Mb::DefaultButton2);
         });
-        EXPECT_EQ(ui.MsgBox(QStringLiteral("Show the log ?"), Mb::YesNo | Mb::DefaultButton2), Mb::AnsNo) << c.key;
-        EXPECT_TRUE(stayed) << c.key;
+        FocusInActiveWindow(&exit);
+        QueueKeyHold(c.key, c.modifiers, 6);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer != 0 && QueuedKeysDelivered(); }, 10000)) << c.name;
+        EXPECT_EQ(clicks, 1) << c.name;
+        EXPECT_EQ(clickedAfterHold, c.clicksAtRelease) << c.name;
+        EXPECT_TRUE(upAfterHold) << c.name << ": the question was answered while the key was held";
+        EXPECT_EQ(answer, Mb::AnsNo) << c.name;
     }
 }
 
@@ -316,11 +340,11 @@ TEST_F(ShowOpenDialog, heldReturnInTheNameFieldChoosesNothingAPlainOneChooses)
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_TRUE(edit);
         edit->setText(QStringLiteral("alpha"));
-        RepeatHeldKeyOnFocused(edit, Qt::Key_Return, Qt::NoModifier, 3);
-        QApplication::processEvents();
-        stayed = dialog->isVisible();
+        FocusInActiveWindow(edit);
+        QueueKeyRepeats(Qt::Key_Return, Qt::NoModifier, 3);
+        stayed = QTest::qWaitFor(QueuedKeysDelivered, 5000) && dialog->isVisible();
         if (stayed)
-            PressKeyOnFocused(edit, Qt::Key_Return);
+            QueueKeyClick(Qt::Key_Return, Qt::NoModifier);
     });
     const OpenFileResult result = ui.ShowOpen(request, nullptr);
     EXPECT_TRUE(stayed);

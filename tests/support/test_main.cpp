@@ -1,4 +1,5 @@
 #include "platform/qt/ApplicationLook.h"
+#include "platform/qt/HeldKeys.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ApplyApplicationLook(app);
+    IgnoreHeldKeyRepeats(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
