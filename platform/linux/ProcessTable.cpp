@@ -85,18 +85,11 @@ bool InsideExec(qint64 pid)
            && fields[47].toULongLong() == 0;
 }
 
-// The environment of a process, read again for a moment while it opens but reads empty inside
-// exec. One that cannot be opened (a process that is not dumpable, whose stat also shows
-// env_start 0) is given up at once.
-QByteArray EnvironmentOf(qint64 pid)
+// The reads of /proc.
+const EnvironmentReads& ProcReads()
 {
-    std::optional<QByteArray> environ = OpenAndRead(pid, "environ");
-    for (int attempt = 0; attempt < 100 && environ && environ->isEmpty() && InsideExec(pid); ++attempt) {
-        const timespec pause{0, 1000 * 1000};
-        ::nanosleep(&pause, nullptr);
-        environ = OpenAndRead(pid, "environ");
-    }
-    return environ.value_or(QByteArray());
+    static const EnvironmentReads reads{[](qint64 pid) { return OpenAndRead(pid, "environ"); }, InsideExec};
+    return reads;
 }
 
 ConsoleProcess ConsoleFromEnvironment(qint64 pid, const QByteArray& environ)
@@ -132,6 +125,17 @@ QList<qint64> AllPids()
 
 }  // namespace
 
+QByteArray EnvironmentOf(qint64 pid, const EnvironmentReads& reads)
+{
+    std::optional<QByteArray> environ = reads.environ(pid);
+    for (int attempt = 0; attempt < 100 && environ && environ->isEmpty() && reads.insideExec(pid); ++attempt) {
+        const timespec pause{0, 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
+        environ = reads.environ(pid);
+    }
+    return environ.value_or(QByteArray());
+}
+
 bool Lives(qint64 pid)
 {
     return pid > 0 && IsUsers(pid) && LiveState(StateOf(pid));
@@ -141,7 +145,7 @@ std::optional<ConsoleProcess> ConsoleOf(qint64 pid)
 {
     if (!Lives(pid))
         return std::nullopt;
-    return ConsoleFromEnvironment(pid, EnvironmentOf(pid));
+    return ConsoleFromEnvironment(pid, EnvironmentOf(pid, ProcReads()));
 }
 
 QList<ConsoleProcess> ConsoleProcesses()
@@ -150,7 +154,7 @@ QList<ConsoleProcess> ConsoleProcesses()
     for (const qint64 pid : AllPids()) {
         if (!IsUsers(pid))
             continue;
-        const QByteArray environ = EnvironmentOf(pid);
+        const QByteArray environ = EnvironmentOf(pid, ProcReads());
         if (!environ.contains("TOLVEX_CONSOLE=") || !LiveState(StateOf(pid)))
             continue;
         ConsoleProcess process = ConsoleFromEnvironment(pid, environ);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The user's processes as /proc shows them.
@@ -20,8 +21,19 @@ struct ConsoleProcess {
 bool Lives(qint64 pid);
 // Every live process of the user whose environment names a console, in the order of /proc.
 QList<ConsoleProcess> ConsoleProcesses();
-// The console of one live process; nullopt when it is not live or not readable. A process
-// without a console gives empty texts.
+// The console of one live process; nullopt when it is not live. A process without a console,
+// or whose environment cannot be read, gives empty texts.
 std::optional<ConsoleProcess> ConsoleOf(qint64 pid);
+
+// The reads that give a process's environment: its environ file (nullopt when it cannot be
+// opened) and whether the process is inside exec. The table reads /proc; a test hands in its own.
+struct EnvironmentReads {
+    std::function<std::optional<QByteArray>(qint64 pid)> environ;
+    std::function<bool(qint64 pid)> insideExec;
+};
+// The environment of a process, read again for a moment while it opens but reads empty inside
+// exec. One that cannot be opened (a process that is not dumpable, whose stat also shows
+// env_start 0) is given up at once; so is one that reads empty outside exec.
+QByteArray EnvironmentOf(qint64 pid, const EnvironmentReads& reads);
 
 }  // namespace ProcessTable

@@ -11,12 +11,43 @@
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+// A process's environment is read again only while it opens but reads empty inside exec, and
+// for a bounded time.
+TEST(ProcessEnvironment, readAgainOnlyWhileItOpensEmptyInsideExec)
+{
+    using Reads = std::vector<std::optional<QByteArray>>;
+    const char* const shown = "TOLVEX_CONSOLE=C:\\TOLVEX\\QUORIX.EXE";
+    const struct {
+        const char* name;
+        Reads environs;  // one a read; the last repeats
+        bool insideExec;
+        int reads;
+        std::string environment;
+    } cases[] = {
+        {"cannot be opened", {std::nullopt}, true, 1, ""},
+        {"opens empty inside exec, then shows", {"", "", shown}, true, 3, shown},
+        {"opens empty outside exec", {"", shown}, false, 1, ""},
+        {"opens with its environment", {shown}, true, 1, shown},
+        {"stays empty inside exec", {""}, true, 101, ""},
+    };
+    for (const auto& c : cases) {
+        int reads = 0;
+        const ProcessTable::EnvironmentReads fake{
+            [&](qint64) { return c.environs[std::min<std::size_t>(reads++, c.environs.size() - 1)]; },
+            [&](qint64) { return c.insideExec; }};
+        EXPECT_EQ(ProcessTable::EnvironmentOf(42, fake).toStdString(), c.environment) << c.name;
+        EXPECT_EQ(reads, c.reads) << c.name;
+    }
+}
 
 // The shortest of a few scans, in milliseconds: a moment of load elsewhere lengthens one, not all.
 qint64 ShortestScan()
