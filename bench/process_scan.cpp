@@ -38,7 +38,7 @@ double MedianScan(int scans)
 int main(int argc, char** argv)
 {
     const int scans = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    const std::string failure = AsOrdinaryUser([scans]() -> std::string {
+    const OrdinaryUserVerdict verdict = AsOrdinaryUser([scans]() -> std::string {
         MedianScan(5);  // warm the caches
         const double without = MedianScan(scans);
         const NonDumpableProcesses held(kHeld);
@@ -51,9 +51,9 @@ int main(int argc, char** argv)
         std::printf("difference: %.3f ms (goal: within 2 ms)\n", with - without);
         std::fflush(stdout);
         return with - without > 2.0 ? "the five add more than 2 ms to a scan" : "";
-    });
-    if (!failure.empty()) {
-        std::fprintf(stderr, "tolvex_process_scan_bench: %s\n", failure.c_str());
+    }, std::chrono::minutes(10));
+    if (!verdict.failure.empty()) {
+        std::fprintf(stderr, "tolvex_process_scan_bench: %s\n", verdict.failure.c_str());
         return 1;
     }
     return 0;

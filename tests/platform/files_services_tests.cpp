@@ -182,10 +182,10 @@ TEST_F(FilesServices, openErrors_table)
 // Root passes every permission check: the opens run as an ordinary user who owns the tree.
 TEST_F(FilesServices, noPermission_is70)
 {
-    if (::geteuid() == 0)
-        tree.handTo(kOrdinaryUid);
+    if (::geteuid() == 0 && !tree.handTo(kOrdinaryUid))
+        GTEST_SKIP() << "the system refuses to give files to uid " << kOrdinaryUid;
     ::chmod(QFile::encodeName(tree.host("c/Tolvex/b.mat")).constData(), 0);
-    const std::string verdict = AsOrdinaryUser([&] {
+    const OrdinaryUserVerdict verdict = AsOrdinaryUser([&] {
         std::string failures;
         if (const int input = ErrorOf([&] { files.OpenInput("b.mat"); }); input != Err::PermissionDenied)
             failures += "reading gave " + std::to_string(input) + "; ";
@@ -193,7 +193,9 @@ TEST_F(FilesServices, noPermission_is70)
             failures += "writing gave " + std::to_string(output) + "; ";
         return failures;
     });
-    EXPECT_EQ(verdict, "");
+    if (verdict.refused)
+        GTEST_SKIP() << verdict.failure;
+    EXPECT_EQ(verdict.failure, "");
 }
 
 TEST(FilesHostErrors, errnoTable)

@@ -9,12 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <fcntl.h>
 #include <optional>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -72,7 +69,7 @@ bool Lists(qint64 pid, const QString& console)
 
 TEST(ProcessTableAsOrdinaryUser, unreadableEnvironmentsCostAScanNothingAndConsolesAreStillFound)
 {
-    const std::string verdict = AsOrdinaryUser([]() -> std::string {
+    const OrdinaryUserVerdict verdict = AsOrdinaryUser([]() -> std::string {
         constexpr int kCount = 20;
         const NonDumpableProcesses held(kCount);
         if (static_cast<int>(held.pids().size()) != kCount)
@@ -88,9 +85,10 @@ TEST(ProcessTableAsOrdinaryUser, unreadableEnvironmentsCostAScanNothingAndConsol
             return "a scan took " + std::to_string(ms) + " ms with " + std::to_string(kCount)
                    + " processes whose environment cannot be read";
 
+        const pid_t user = ::getpid();
         const pid_t console = ::fork();
         if (console == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            EndWithParent(user);
             char entry[] = "TOLVEX_CONSOLE=C:\\TOLVEX\\QUORIX.EXE";
             char* const env[] = {entry, nullptr};
             char* const argv[] = {const_cast<char*>("sleep"), const_cast<char*>("30"), nullptr};
@@ -103,11 +101,12 @@ TEST(ProcessTableAsOrdinaryUser, unreadableEnvironmentsCostAScanNothingAndConsol
             if (!found)
                 QThread::msleep(10);
         }
-        ::kill(console, SIGKILL);
-        ::waitpid(console, nullptr, 0);
+        KillAndReap(console);
         return found ? std::string() : "the user's own console process was not listed";
     });
-    EXPECT_EQ(verdict, "");
+    if (verdict.refused)
+        GTEST_SKIP() << verdict.failure;
+    EXPECT_EQ(verdict.failure, "");
 }
 
 }  // namespace

@@ -1,19 +1,38 @@
 #include "tests/support/NonDumpableProcesses.h"
 
-#include <csignal>
+#include "tests/support/OrdinaryUser.h"
+
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// True when the helper said it is ready; false when it ended first.
+bool Ready(int fd)
+{
+    char byte = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, &byte, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n == 1;
+    }
+}
+
+}  // namespace
 
 NonDumpableProcesses::NonDumpableProcesses(int count)
 {
+    const pid_t parent = ::getpid();
     for (int i = 0; i < count; ++i) {
         int ready[2];
-        if (::pipe(ready) != 0)
+        if (::pipe2(ready, O_CLOEXEC) != 0)
             return;
         const pid_t pid = ::fork();
         if (pid == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            EndWithParent(parent);
             ::prctl(PR_SET_DUMPABLE, 0);
             ::close(ready[0]);
             (void)!::write(ready[1], "x", 1);
@@ -21,17 +40,16 @@ NonDumpableProcesses::NonDumpableProcesses(int count)
                 ::pause();
         }
         ::close(ready[1]);
-        char byte = 0;
-        if (pid > 0 && ::read(ready[0], &byte, 1) == 1)
+        if (pid > 0 && Ready(ready[0]))
             pids_.push_back(pid);
+        else if (pid > 0)
+            KillAndReap(pid);
         ::close(ready[0]);
     }
 }
 
 NonDumpableProcesses::~NonDumpableProcesses()
 {
-    for (const pid_t pid : pids_) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
+    for (const pid_t pid : pids_)
+        KillAndReap(pid);
 }

@@ -4,9 +4,10 @@
 
 #include <vector>
 
-// Processes of the calling user that are not dumpable, as ssh-agent or anything started from a
-// setuid program: to an ordinary user their environ cannot be opened and their stat shows
-// env_start 0. They live, asleep, until this object goes or their parent ends.
+// Processes of the calling user that are not dumpable, as ssh-agent makes itself, or as a process
+// stays that changed its credentials without an exec: to an ordinary user their environ cannot be
+// opened and their stat shows env_start 0. They live, asleep, until this object goes or the
+// process that made them ends.
 class NonDumpableProcesses {
 public:
     explicit NonDumpableProcesses(int count);

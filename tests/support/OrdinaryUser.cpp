@@ -1,22 +1,42 @@
 #include "tests/support/OrdinaryUser.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// The child's report: one letter, then the text.
+constexpr char kRefused = 'R';
+constexpr char kVerdict = 'V';
+
+// Empty when the child is the ordinary user (or was no root); else why the system refused.
 std::string DropToOrdinaryUser()
 {
     if (::geteuid() != 0)
         return {};
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kOrdinaryUid) != 0 || ::setuid(kOrdinaryUid) != 0)
-        return "could not drop to uid " + std::to_string(kOrdinaryUid);
-    if (::geteuid() == 0 || ::getuid() == 0)
-        return "still root after dropping";
+    const auto refused = [](const char* call) {
+        return std::string("the system refuses the drop to uid ") + std::to_string(kOrdinaryUid) + " (" + call
+               + ": " + std::strerror(errno) + ")";
+    };
+    if (::setgroups(0, nullptr) != 0)
+        return refused("setgroups");
+    if (::setgid(kOrdinaryUid) != 0)
+        return refused("setgid");
+    if (::setuid(kOrdinaryUid) != 0)
+        return refused("setuid");
     return {};
 }
 
@@ -32,60 +52,127 @@ void WriteAll(int fd, const std::string& text)
     }
 }
 
-std::string ReadAll(int fd)
+[[noreturn]] void RunChild(int reportFd, pid_t parent, const std::function<std::string()>& body)
 {
-    std::string text;
+    const std::string refusal = DropToOrdinaryUser();
+    // Set after the drop: a change of user clears it.
+    EndWithParent(parent);
+    std::string report(1, refusal.empty() ? kVerdict : kRefused);
+    if (!refusal.empty()) {
+        report += refusal;
+    } else if (::geteuid() == 0 || ::getuid() == 0) {
+        report += "still root after dropping";
+    } else {
+        try {
+            report += body();
+        } catch (const std::exception& error) {
+            report += std::string("exception: ") + error.what();
+        } catch (...) {
+            report += "unknown exception";
+        }
+    }
+    WriteAll(reportFd, report);
+    ::_exit(0);  // no exit handlers of the test program in the child
+}
+
+int MillisecondsLeft(Clock::time_point until)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
+}
+
+// Reads fd to its end into text; false when the deadline came first.
+bool ReadToEnd(int fd, Clock::time_point until, std::string& text)
+{
     char buffer[512];
     for (;;) {
+        pollfd ready{fd, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, MillisecondsLeft(until));
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled == 0)
+            return false;
+        if (polled < 0)
+            return true;
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return text;
+            return true;
         text.append(buffer, static_cast<std::size_t>(n));
     }
 }
 
-[[noreturn]] void RunChild(int verdictFd, const std::function<std::string()>& body)
+// Reaps child into status; false when it still runs at the deadline.
+bool ReapBy(pid_t child, Clock::time_point until, int& status)
 {
-    std::string verdict = DropToOrdinaryUser();
-    if (verdict.empty()) {
-        try {
-            verdict = body();
-        } catch (const std::exception& error) {
-            verdict = std::string("exception: ") + error.what();
-        } catch (...) {
-            verdict = "unknown exception";
-        }
+    for (;;) {
+        const pid_t reaped = ::waitpid(child, &status, WNOHANG);
+        if (reaped == child)
+            return true;
+        if (reaped < 0 && errno != EINTR)
+            return true;  // nothing left to reap
+        if (Clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    WriteAll(verdictFd, verdict);
-    ::_exit(0);  // no exit handlers of the test program in the child
+}
+
+std::string SignalName(int signal)
+{
+    const char* abbreviation = ::sigabbrev_np(signal);
+    return abbreviation ? std::string("SIG") + abbreviation : "signal " + std::to_string(signal);
 }
 
 }  // namespace
 
-std::string AsOrdinaryUser(const std::function<std::string()>& body)
+void EndWithParent(pid_t parent)
 {
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+        ::_exit(1);
+}
+
+int KillAndReap(pid_t child)
+{
+    ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+OrdinaryUserVerdict AsOrdinaryUser(const std::function<std::string()>& body, std::chrono::seconds deadline)
+{
+    const Clock::time_point until = Clock::now() + deadline;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
-        return "no pipe";
+        return {false, "no pipe"};
+    const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(fds[0]);
         ::close(fds[1]);
-        return "no fork";
+        return {false, "no fork"};
     }
     if (child == 0) {
         ::close(fds[0]);
-        RunChild(fds[1], body);
+        RunChild(fds[1], parent, body);
     }
     ::close(fds[1]);
-    const std::string verdict = ReadAll(fds[0]);
+    std::string report;
+    const bool ended = ReadToEnd(fds[0], until, report);
     ::close(fds[0]);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    if (!ended || !ReapBy(child, until, status)) {
+        KillAndReap(child);
+        return {false, "ran past " + std::to_string(deadline.count()) + " s"};
     }
+    const std::string said = report.size() > 1 ? ": " + report.substr(1) : "";
+    if (WIFSIGNALED(status))
+        return {false, "the child died of " + SignalName(WTERMSIG(status)) + said};
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "the child did not end normally (status " + std::to_string(status) + ")" + (verdict.empty() ? "" : ": " + verdict);
-    return verdict;
+        return {false, "the child ended with status " + std::to_string(status) + said};
+    if (report.empty())
+        return {false, "the child gave no verdict"};
+    return {report[0] == kRefused, report.substr(1)};
 }

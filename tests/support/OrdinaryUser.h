@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -8,8 +9,24 @@
 // The user an ordinary-user test runs as when the tests run as root: nobody.
 constexpr uid_t kOrdinaryUid = 65534;
 
+// What a check run as an ordinary user gave.
+struct OrdinaryUserVerdict {
+    // The system refused the drop to kOrdinaryUid (a user namespace without that user): the check
+    // did not run, and failure says why.
+    bool refused = false;
+    // Empty when every check held; else what failed, or what went wrong with the child.
+    std::string failure;
+};
+
 // Runs body in a child process as an ordinary user: as root the child first drops to
-// kOrdinaryUid (its group too, no supplementary groups); otherwise it keeps the test's user.
-// body gives its verdict: empty when every check held, else what failed. Gives that verdict, or
-// what went wrong with the child.
-std::string AsOrdinaryUser(const std::function<std::string()>& body);
+// kOrdinaryUid (its group too, no supplementary groups); otherwise it keeps the test's user. The
+// child ends with the process that started it. body gives its verdict: empty when every check
+// held, else what failed. A child still running at the deadline is killed and reaped.
+OrdinaryUserVerdict AsOrdinaryUser(const std::function<std::string()>& body,
+                                   std::chrono::seconds deadline = std::chrono::seconds(60));
+
+// Called first in a forked child: the child gets SIGKILL when parent ends, and ends at once when
+// parent has ended already.
+void EndWithParent(pid_t parent);
+// Kills a child and reaps it; gives its wait status.
+int KillAndReap(pid_t child);

@@ -64,15 +64,17 @@ bool TempDriveTree::setDosAttributes(const QString& relative, const QByteArray& 
                       size_t(value.size()), 0) == 0;
 }
 
-void TempDriveTree::handTo(uid_t uid) const
+bool TempDriveTree::handTo(uid_t uid) const
 {
     const auto give = [uid](const QString& path) {
-        if (::lchown(QFile::encodeName(path).constData(), uid, static_cast<gid_t>(-1)) != 0)
-            qFatal("cannot hand %s over", qPrintable(path));
+        return ::lchown(QFile::encodeName(path).constData(), uid, static_cast<gid_t>(-1)) == 0;
     };
-    give(dir_.path());
+    if (!give(dir_.path()))
+        return false;
     QDirIterator it(dir_.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
-        give(it.next());
+        if (!give(it.next()))
+            return false;
+    return true;
 }

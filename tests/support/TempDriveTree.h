@@ -26,8 +26,9 @@ public:
     // Sets the file's user.DOSATTRIB ("0x2" hidden, "0x4" system); false when the file system
     // refuses user attributes.
     bool setDosAttributes(const QString& relative, const QByteArray& value) const;
-    // Makes uid the owner of the tree and everything in it (for root, before a test drops to uid).
-    void handTo(uid_t uid) const;
+    // Makes uid the owner of the tree and everything in it (for root, before a test drops to uid);
+    // false when the system refuses that user.
+    bool handTo(uid_t uid) const;
 
     LinuxFiles files;
 };
