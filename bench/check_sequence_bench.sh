@@ -6,7 +6,7 @@ build=${1:?build folder}
 mib=${2:-1024}
 runs=${3:-3}
 bench=$build/bench/tolvex_check_bench
-[ -x "$bench" ] || cmake --build "$build" --target tolvex_check_bench
+cmake --build "$build" --target tolvex_check_bench >/dev/null
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
