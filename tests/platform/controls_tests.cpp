@@ -135,15 +135,7 @@ TEST_F(ControlsOnPicture, focusedButtonClicksOnReturnEnterAndSpace)
 // press clicks again, also one that follows the release by 30 ms, as a fast finger does.
 TEST_F(ControlsOnPicture, heldKeyClicksAFocusedButtonOnceANewPressAgain)
 {
-    const struct {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        const char* name;
-        bool clicksAtRelease;
-    } cases[] = {{Qt::Key_Return, Qt::NoModifier, "Return", false},
-                 {Qt::Key_Enter, Qt::KeypadModifier, "the keypad's Enter", false},
-                 {Qt::Key_Space, Qt::NoModifier, "Space", true}};
-    for (const auto& c : cases) {
+    for (const ClickKey& c : kClickKeys) {
         int clicks = 0;
         bool clickedAfterHold = false;
         const auto counting = QObject::connect(&button, &SSCommand::clicked, [&] {

@@ -166,15 +166,7 @@ TEST(MsgBoxShown, escapeDoesNothingWithoutCancelOrNo)
 // and Enter click at the press, Space at its release.
 TEST(MsgBoxShown, heldKeyOnAButtonOpensItsQuestionOnceAndAnswersNothing)
 {
-    const struct {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        const char* name;
-        bool clicksAtRelease;
-    } cases[] = {{Qt::Key_Return, Qt::NoModifier, "Return", false},
-                 {Qt::Key_Enter, Qt::KeypadModifier, "the keypad's Enter", false},
-                 {Qt::Key_Space, Qt::NoModifier, "Space", true}};
-    for (const auto& c : cases) {
+    for (const ClickKey& c : kClickKeys) {
         TempDriveTree tree;
         QtUserInterface ui(tree.files);
         QWidget window;

@@ -17,3 +17,15 @@ void QueueKeyRepeats(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats);
 void QueueKeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers, int gapMs = 1000);
 // True once every queued event has been handed on.
 bool QueuedKeysDelivered();
+
+// The keys that click a focused button: Return and the keypad's Enter at the press, Space at its
+// release.
+struct ClickKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+    bool clicksAtRelease;
+};
+inline constexpr ClickKey kClickKeys[] = {{Qt::Key_Return, Qt::NoModifier, "Return", false},
+                                          {Qt::Key_Enter, Qt::KeypadModifier, "the keypad's Enter", false},
+                                          {Qt::Key_Space, Qt::NoModifier, "Space", true}};
