@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "LinuxFiles.h"
+#include "ProcessSignals.h"
 #include "ProcessStart.h"
 #include "ProcessTable.h"
 #include "platform/AppError.h"
@@ -164,11 +165,11 @@ void LinuxPrograms::SendKeys(const QString& keys)
         return;
     if (activeConsoleId_.isEmpty()) {
         if (ProcessTable::Lives(activeTask_))
-            ::kill(static_cast<pid_t>(activeTask_), SIGINT);
+            SignalProcess(activeTask_, SIGINT);
         return;
     }
     for (const ProcessTable::ConsoleProcess& process : ProcessTable::ConsoleProcesses()) {
         if (process.consoleId == activeConsoleId_)
-            ::kill(static_cast<pid_t>(process.pid), SIGINT);
+            SignalProcess(process.pid, SIGINT);
     }
 }

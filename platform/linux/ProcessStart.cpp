@@ -1,5 +1,7 @@
 #include "ProcessStart.h"
 
+#include "ProcessSignals.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -7,7 +9,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -65,8 +66,7 @@ void ReapWhenEnded(pid_t pid)
 {
     std::thread([pid] {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        ReapChild(pid, status);
     }).detach();
 }
 
