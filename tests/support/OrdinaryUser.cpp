@@ -1,14 +1,13 @@
 #include "tests/support/OrdinaryUser.h"
 
-#include <algorithm>
+#include "tests/support/PipeText.h"
+
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <grp.h>
-#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -40,18 +39,6 @@ std::string DropToOrdinaryUser()
     return {};
 }
 
-void WriteAll(int fd, const std::string& text)
-{
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        done += static_cast<std::size_t>(n);
-    }
-}
-
 [[noreturn]] void RunChild(int reportFd, pid_t parent, const std::function<std::string()>& body)
 {
     const std::string refusal = DropToOrdinaryUser();
@@ -73,34 +60,6 @@ void WriteAll(int fd, const std::string& text)
     }
     WriteAll(reportFd, report);
     ::_exit(0);  // no exit handlers of the test program in the child
-}
-
-int MillisecondsLeft(Clock::time_point until)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-    return static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
-}
-
-// Reads fd to its end into text; false when the deadline came first.
-bool ReadToEnd(int fd, Clock::time_point until, std::string& text)
-{
-    char buffer[512];
-    for (;;) {
-        pollfd ready{fd, POLLIN, 0};
-        const int polled = ::poll(&ready, 1, MillisecondsLeft(until));
-        if (polled < 0 && errno == EINTR)
-            continue;
-        if (polled == 0)
-            return false;
-        if (polled < 0)
-            return true;
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return true;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
 }
 
 // Reaps child into status; false when it still runs at the deadline.
