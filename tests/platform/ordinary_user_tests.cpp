@@ -1,5 +1,7 @@
 // The ordinary-user helper ends what it starts: a check that hangs or dies is reported, killed and
-// reaped, and a test run killed in the middle of a check leaves no process behind.
+// reaped, one whose wait fails is reported, and a test run killed in the middle of a check leaves
+// no process behind.
+#include "platform/linux/ProcessSignals.h"
 #include "tests/support/NonDumpableProcesses.h"
 #include "tests/support/OrdinaryUser.h"
 
@@ -12,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -71,20 +74,27 @@ bool Ends(pid_t pid)
     return false;
 }
 
-TEST(AsOrdinaryUserHelper, aCheckThatHangsOrDiesIsReportedKilledAndReaped)
+TEST(AsOrdinaryUserHelper, aCheckThatHangsDiesOrCannotBeWaitedForIsReportedAndLeavesNoChild)
 {
     const struct {
         const char* name;
         void (*body)();
         std::chrono::seconds deadline;
+        bool childrenReapedBySystem;  // SIGCHLD ignored: the child is gone before its wait
         std::string says;
     } cases[] = {
-        {"hangs", [] { for (;;) ::pause(); }, 1s, "ran past 1 s"},
-        {"dies", [] { std::raise(SIGTERM); }, 30s, "the child died of SIGTERM"},
+        {"hangs", [] { for (;;) ::pause(); }, 1s, false, "ran past 1 s"},
+        {"dies", [] { std::raise(SIGTERM); }, 30s, false, "the child died of SIGTERM"},
+        {"cannot be waited for", [] {}, 30s, true, "waitpid failed: No child processes"},
     };
     for (const auto& c : cases) {
         int pids[2];
         ASSERT_EQ(::pipe2(pids, O_CLOEXEC), 0);
+        struct sigaction ignore = {};
+        struct sigaction before = {};
+        ignore.sa_handler = SIG_IGN;
+        if (c.childrenReapedBySystem)
+            ::sigaction(SIGCHLD, &ignore, &before);
         QElapsedTimer clock;
         clock.start();
         const OrdinaryUserVerdict verdict = AsOrdinaryUser(
@@ -94,6 +104,8 @@ TEST(AsOrdinaryUserHelper, aCheckThatHangsOrDiesIsReportedKilledAndReaped)
                 return "went on";
             },
             c.deadline);
+        if (c.childrenReapedBySystem)
+            ::sigaction(SIGCHLD, &before, nullptr);
         ::close(pids[1]);
         const std::vector<pid_t> child = PidsFrom(pids[0], 1);
         ::close(pids[0]);
@@ -103,7 +115,7 @@ TEST(AsOrdinaryUserHelper, aCheckThatHangsOrDiesIsReportedKilledAndReaped)
         EXPECT_LT(clock.elapsed(), 20000) << c.name;
         ASSERT_EQ(child.size(), 1u) << c.name;
         errno = 0;
-        EXPECT_EQ(::kill(child[0], 0), -1) << c.name << ": the child was left behind";
+        EXPECT_FALSE(SignalProcess(child[0], 0)) << c.name << ": the child was left behind";
         EXPECT_EQ(errno, ESRCH) << c.name << ": the child was not reaped";
     }
 }
@@ -130,8 +142,8 @@ TEST(AsOrdinaryUserHelper, aTestRunKilledInTheMiddleOfACheckLeavesNoProcessBehin
     ::close(pids[1]);
     const std::vector<pid_t> started = PidsFrom(pids[0], kHelpers + 1);
     ::close(pids[0]);
-    const int status = KillAndReap(run);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+    const std::optional<int> status = KillAndReap(run);
+    if (status && WIFEXITED(*status) && WEXITSTATUS(*status) == 77)
         GTEST_SKIP() << "the system refuses the drop to uid " << kOrdinaryUid;
     ASSERT_EQ(started.size(), static_cast<std::size_t>(kHelpers + 1)) << "the check did not start its processes";
     for (const pid_t pid : started)

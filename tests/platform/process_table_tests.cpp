@@ -87,6 +87,8 @@ TEST(ProcessTableAsOrdinaryUser, unreadableEnvironmentsCostAScanNothingAndConsol
 
         const pid_t user = ::getpid();
         const pid_t console = ::fork();
+        if (console < 0)
+            return "could not fork the console process";
         if (console == 0) {
             EndWithParent(user);
             char entry[] = "TOLVEX_CONSOLE=C:\\TOLVEX\\QUORIX.EXE";

@@ -31,6 +31,11 @@ NonDumpableProcesses::NonDumpableProcesses(int count)
         if (::pipe2(ready, O_CLOEXEC) != 0)
             return;
         const pid_t pid = ::fork();
+        if (pid < 0) {
+            ::close(ready[0]);
+            ::close(ready[1]);
+            return;
+        }
         if (pid == 0) {
             EndWithParent(parent);
             ::prctl(PR_SET_DUMPABLE, 0);
@@ -40,9 +45,9 @@ NonDumpableProcesses::NonDumpableProcesses(int count)
                 ::pause();
         }
         ::close(ready[1]);
-        if (pid > 0 && Ready(ready[0]))
+        if (Ready(ready[0]))
             pids_.push_back(pid);
-        else if (pid > 0)
+        else
             KillAndReap(pid);
         ::close(ready[0]);
     }

@@ -7,7 +7,7 @@
 // Processes of the calling user that are not dumpable, as ssh-agent makes itself, or as a process
 // stays that changed its credentials without an exec: to an ordinary user their environ cannot be
 // opened and their stat shows env_start 0. They live, asleep, until this object goes or the
-// process that made them ends.
+// process that made them ends. pids() holds fewer than asked when one could not be started.
 class NonDumpableProcesses {
 public:
     explicit NonDumpableProcesses(int count);

@@ -1,5 +1,6 @@
 #include "tests/support/OrdinaryUser.h"
 
+#include "platform/linux/ProcessSignals.h"
 #include "tests/support/PipeText.h"
 
 #include <cerrno>
@@ -41,8 +42,9 @@ std::string DropToOrdinaryUser()
 
 [[noreturn]] void RunChild(int reportFd, pid_t parent, const std::function<std::string()>& body)
 {
+    EndWithParent(parent);
     const std::string refusal = DropToOrdinaryUser();
-    // Set after the drop: a change of user clears it.
+    // Again after the drop: a change of user clears it.
     EndWithParent(parent);
     std::string report(1, refusal.empty() ? kVerdict : kRefused);
     if (!refusal.empty()) {
@@ -62,17 +64,14 @@ std::string DropToOrdinaryUser()
     ::_exit(0);  // no exit handlers of the test program in the child
 }
 
-// Reaps child into status; false when it still runs at the deadline.
-bool ReapBy(pid_t child, Clock::time_point until, int& status)
+// Reaps child into status by the deadline: Running when it still runs then, Failed (errno set)
+// when it cannot be waited for.
+ReapResult ReapBy(pid_t child, Clock::time_point until, int& status)
 {
     for (;;) {
-        const pid_t reaped = ::waitpid(child, &status, WNOHANG);
-        if (reaped == child)
-            return true;
-        if (reaped < 0 && errno != EINTR)
-            return true;  // nothing left to reap
-        if (Clock::now() >= until)
-            return false;
+        const ReapResult reaped = ReapChild(child, status, WNOHANG);
+        if (reaped != ReapResult::Running || Clock::now() >= until)
+            return reaped;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
@@ -91,12 +90,12 @@ void EndWithParent(pid_t parent)
         ::_exit(1);
 }
 
-int KillAndReap(pid_t child)
+std::optional<int> KillAndReap(pid_t child)
 {
-    ::kill(child, SIGKILL);
+    SignalProcess(child, SIGKILL);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    if (ReapChild(child, status) != ReapResult::Reaped)
+        return std::nullopt;
     return status;
 }
 
@@ -122,7 +121,11 @@ OrdinaryUserVerdict AsOrdinaryUser(const std::function<std::string()>& body, std
     const bool ended = ReadToEnd(fds[0], until, report);
     ::close(fds[0]);
     int status = 0;
-    if (!ended || !ReapBy(child, until, status)) {
+    const ReapResult reaped = ended ? ReapBy(child, until, status) : ReapResult::Running;
+    // A child that cannot be waited for may be gone and its pid taken: it is not killed.
+    if (reaped == ReapResult::Failed)
+        return {false, std::string("waitpid failed: ") + std::strerror(errno)};
+    if (reaped == ReapResult::Running) {
         KillAndReap(child);
         return {false, "ran past " + std::to_string(deadline.count()) + " s"};
     }

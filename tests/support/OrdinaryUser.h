@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <sys/types.h>
@@ -25,8 +26,10 @@ struct OrdinaryUserVerdict {
 OrdinaryUserVerdict AsOrdinaryUser(const std::function<std::string()>& body,
                                    std::chrono::seconds deadline = std::chrono::seconds(60));
 
-// Called first in a forked child: the child gets SIGKILL when parent ends, and ends at once when
-// parent has ended already.
+// The calling process gets SIGKILL when parent ends, and ends at once when parent has ended
+// already. Called first thing in a forked child, and again in the ordinary-user child after the
+// drop: a change of user clears the parent-death signal.
 void EndWithParent(pid_t parent);
-// Kills a child and reaps it; gives its wait status.
-int KillAndReap(pid_t child);
+// Kills a child and reaps it; gives its wait status. A pid of 0 or less is no child's: nothing is
+// signalled and nothing given, as when the child cannot be waited for.
+std::optional<int> KillAndReap(pid_t child);
