@@ -5,6 +5,7 @@
 #include "tests/support/NonDumpableProcesses.h"
 #include "tests/support/OrdinaryUser.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -14,10 +15,8 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
-#include <optional>
 #include <poll.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -56,11 +55,11 @@ void WritePid(int fd, pid_t pid)
     (void)!::write(fd, &pid, sizeof pid);
 }
 
-// True once the process has ended (gone, or a zombie nobody reaps), within 5 seconds.
-bool Ends(pid_t pid)
+// True once the process has ended (gone, or a zombie nobody reaps) by the deadline.
+bool EndsBy(pid_t pid, const QDeadlineTimer& deadline)
 {
     const std::string path = "/proc/" + std::to_string(pid) + "/stat";
-    for (int i = 0; i < 500; ++i) {
+    for (;;) {
         char state = 'X';  // gone
         if (FILE* stat = std::fopen(path.c_str(), "r")) {
             if (std::fscanf(stat, "%*d (%*[^)]) %c", &state) != 1)
@@ -69,9 +68,10 @@ bool Ends(pid_t pid)
         }
         if (state == 'Z' || state == 'X')
             return true;
+        if (deadline.hasExpired())
+            return false;
         QThread::msleep(10);
     }
-    return false;
 }
 
 TEST(AsOrdinaryUserHelper, aCheckThatHangsDiesOrCannotBeWaitedForIsReportedAndLeavesNoChild)
@@ -120,34 +120,76 @@ TEST(AsOrdinaryUserHelper, aCheckThatHangsDiesOrCannotBeWaitedForIsReportedAndLe
     }
 }
 
+constexpr int kHelpers = 3;
+
+// Forks a copy of the test run, which ends with the process that forks it. Its check, as the
+// ordinary user, starts kHelpers non-dumpable processes and waits. The copy, the check and each
+// helper write their pid to fd. Gives the copy's pid, or -1.
+pid_t ForkRun(int fd)
+{
+    const pid_t parent = ::getpid();
+    const pid_t run = ::fork();
+    if (run != 0)
+        return run;
+    EndWithParent(parent);
+    WritePid(fd, ::getpid());
+    AsOrdinaryUser([fd]() -> std::string {
+        const NonDumpableProcesses held(kHelpers);
+        WritePid(fd, ::getpid());
+        for (const pid_t helper : held.pids())
+            WritePid(fd, helper);
+        for (;;)
+            ::pause();
+    });
+    ::_exit(1);
+}
+
+// Forks a process that stands for the test process: it ends with it, forks the copy of the run
+// and waits. Gives its pid, or -1.
+pid_t ForkTestProcess(int fd)
+{
+    const pid_t parent = ::getpid();
+    const pid_t test = ::fork();
+    if (test != 0)
+        return test;
+    EndWithParent(parent);
+    if (ForkRun(fd) < 0)
+        ::_exit(1);
+    for (;;)
+        ::pause();
+}
+
 TEST(AsOrdinaryUserHelper, aTestRunKilledInTheMiddleOfACheckLeavesNoProcessBehind)
 {
-    constexpr int kHelpers = 3;
-    int pids[2];
-    ASSERT_EQ(::pipe2(pids, O_CLOEXEC), 0);
-    const pid_t run = ::fork();
-    ASSERT_GE(run, 0);
-    if (run == 0) {
+    const OrdinaryUserVerdict drop = AsOrdinaryUser([] { return std::string(); });
+    if (drop.refused)
+        GTEST_SKIP() << drop.failure;
+    const struct {
+        const char* name;
+        pid_t (*start)(int fd);  // gives the process to kill
+    } cases[] = {
+        {"the copy of the run is killed", ForkRun},
+        {"the test process is killed while its copy of the run lives", ForkTestProcess},
+    };
+    constexpr std::size_t kStarted = kHelpers + 2;  // the copy of the run, the check, its helpers
+    for (const auto& c : cases) {
+        int pids[2];
+        ASSERT_EQ(::pipe2(pids, O_CLOEXEC), 0);
+        const pid_t killed = c.start(pids[1]);
+        ::close(pids[1]);
+        const std::vector<pid_t> started = PidsFrom(pids[0], kStarted);
         ::close(pids[0]);
-        const OrdinaryUserVerdict verdict = AsOrdinaryUser([&]() -> std::string {
-            const NonDumpableProcesses held(kHelpers);
-            WritePid(pids[1], ::getpid());
-            for (const pid_t helper : held.pids())
-                WritePid(pids[1], helper);
-            for (;;)
-                ::pause();
-        });
-        ::_exit(verdict.refused ? 77 : 1);
+        ASSERT_GT(killed, 0) << c.name << ": no fork";
+        const QDeadlineTimer deadline(1500);
+        KillAndReap(killed);
+        EXPECT_EQ(started.size(), kStarted) << c.name << ": the check did not start its processes";
+        for (const pid_t pid : started) {
+            if (!EndsBy(pid, deadline)) {
+                ADD_FAILURE() << c.name << ": process " << pid << " outlived the kill by 1.5 s";
+                SignalProcess(pid, SIGKILL);
+            }
+        }
     }
-    ::close(pids[1]);
-    const std::vector<pid_t> started = PidsFrom(pids[0], kHelpers + 1);
-    ::close(pids[0]);
-    const std::optional<int> status = KillAndReap(run);
-    if (status && WIFEXITED(*status) && WEXITSTATUS(*status) == 77)
-        GTEST_SKIP() << "the system refuses the drop to uid " << kOrdinaryUid;
-    ASSERT_EQ(started.size(), static_cast<std::size_t>(kHelpers + 1)) << "the check did not start its processes";
-    for (const pid_t pid : started)
-        EXPECT_TRUE(Ends(pid)) << "process " << pid << " outlived the killed test run";
 }
 
 }  // namespace
