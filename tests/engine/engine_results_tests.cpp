@@ -1,5 +1,7 @@
 #include "engine_fixture.h"
 
+#include "platform/linux/ProcessSignals.h"
+
 #include <QElapsedTimer>
 
 #include <csignal>
@@ -65,10 +67,10 @@ TEST_F(EngineResults, delayParameterMakesTheRunLastAndCtrlCEndsItAtOnce)
 
     tree.write(QStringLiteral("c/TOLVEX/inp.par"), "delay_ms = 60000\r\n");
     QProcess engine;
-    Start(engine, {QStringLiteral("C:\\DATA\\x.seq"), QStringLiteral("X"), QStringLiteral("Y")});
+    ASSERT_NO_FATAL_FAILURE(Start(engine, {QStringLiteral("C:\\DATA\\x.seq"), QStringLiteral("X"), QStringLiteral("Y")}));
     EXPECT_FALSE(engine.waitForFinished(300)) << "ended before its delay";
     timer.restart();
-    ::kill(static_cast<pid_t>(engine.processId()), SIGINT);
+    ASSERT_TRUE(SignalProcess(engine.processId(), SIGINT)) << "no engine to interrupt";
     EXPECT_TRUE(engine.waitForFinished(2000));
     EXPECT_LT(timer.elapsed(), 2000);
     EXPECT_EQ(engine.exitStatus(), QProcess::CrashExit);

@@ -2,6 +2,7 @@
 
 #include "platform/fake/FakeSystem.h"
 #include "platform/linux/LinuxPrograms.h"
+#include "platform/linux/ProcessSignals.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempDriveTree.h"
 
@@ -23,7 +24,7 @@ protected:
     void TearDown() override
     {
         for (const qint64 pid : cleanup_)
-            ::kill(static_cast<pid_t>(pid), SIGKILL);
+            SignalProcess(pid, SIGKILL);
     }
 
     // A unique program name, as file name in C:\TOLVEX ("S1234.EXE" for prefix "S").

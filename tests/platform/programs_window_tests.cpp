@@ -74,7 +74,7 @@ TEST_F(ProgramsWindow, grandchildKeepsConsoleAlive)
     EXPECT_NE(window, task);
     EXPECT_NO_THROW(programs.AppActivate(task)) << "the task's console still has a window";
 
-    ::kill(static_cast<pid_t>(window), SIGTERM);
+    SignalProcess(window, SIGTERM);
     EXPECT_TRUE(WaitFor([&] { return programs.FindWindow(shell) == 0; }));
 }
 

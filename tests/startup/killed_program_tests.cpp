@@ -2,6 +2,8 @@
 // first start that show on disk, then started again until the installation is complete.
 #include "StartupFixture.h"
 
+#include "platform/linux/ProcessSignals.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -45,7 +47,7 @@ public:
     {
         if (process_.state() == QProcess::NotRunning)
             return;
-        ::kill(static_cast<pid_t>(process_.processId()), SIGKILL);
+        SignalProcess(process_.processId(), SIGKILL);
         process_.waitForFinished(10000);
     }
     bool killed() const { return process_.exitStatus() == QProcess::CrashExit; }

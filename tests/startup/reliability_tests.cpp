@@ -3,6 +3,7 @@
 // whole, and the next start completes what is left.
 #include "StartupFixture.h"
 
+#include "platform/linux/ProcessSignals.h"
 #include "startup/frmStartup.h"
 
 #include <csignal>
@@ -108,7 +109,7 @@ TEST(Reliability, FirstStartKilledAtEachStepLosesNothingAndNextStartCompletes)
             ::_exit(0);
         }
         int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_EQ(ReapChild(child, status), ReapResult::Reaped);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "step " << killAt;
 
         const TempDriveTree& tree = world.tree;
