@@ -1,56 +1,64 @@
 #include "HeldKeys.h"
 
+#include "DetectableAutoRepeat.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QTimer>
+#include <QLineEdit>
 #include <QWindow>
-
-#include <memory>
-#include <utility>
 
 namespace {
 
-// How long a release waits for the press of its repeat; X sends the two at once.
-constexpr int kRepeatPressWaitMs = 50;
+// How much later than the repeat delay a repeat may come, on a busy server.
+constexpr quint64 kRepeatLatenessMs = 300;
 
 bool IsClickKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select;
 }
 
-// Click keys press buttons and answer dialogs; elsewhere (a text box) their repeats type on.
-bool TakesClickKeys(QWindow* window)
+bool Types(const QKeyEvent& event)
 {
-    const auto* focus = qobject_cast<const QWidget*>(window->focusObject());
-    return focus && (qobject_cast<const QAbstractButton*>(focus) || qobject_cast<const QDialog*>(focus->window()));
+    return !event.text().isEmpty() && event.text().front().isPrint();
+}
+
+// Where a click key's repeat may go: a text box types it (in a dialog only what types a
+// character, as Return there would press the dialog's button); a button or anything else in a
+// dialog would click again or answer what the first press opened.
+bool TakesRepeat(const QWindow& window, const QKeyEvent& event)
+{
+    const auto* focus = qobject_cast<const QWidget*>(window.focusObject());
+    if (!focus)
+        return true;
+    const bool inDialog = qobject_cast<const QDialog*>(focus->window()) != nullptr;
+    if (qobject_cast<const QLineEdit*>(focus))
+        return !inDialog || Types(event);
+    return !inDialog && !qobject_cast<const QAbstractButton*>(focus);
 }
 
 // Judges key events where the window system hands them to a window, once each, before any widget
-// sees them.
+// sees them. It only drops: what it lets through goes on at once, in its place.
 class HeldKeyFilter : public QObject {
 public:
-    explicit HeldKeyFilter(QObject* parent) : QObject(parent)
+    HeldKeyFilter(QObject* parent, int repeatDelayMs)
+        : QObject(parent), longestRepeatGapMs_(static_cast<quint64>(repeatDelayMs) + kRepeatLatenessMs)
     {
-        wait_.setSingleShot(true);
-        wait_.setInterval(kRepeatPressWaitMs);
-        connect(&wait_, &QTimer::timeout, this, &HeldKeyFilter::SendHeldRelease);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!watched->isWindowType() || event == resending_)
-            return false;
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            return TakesKey(static_cast<QWindow*>(watched), static_cast<QKeyEvent*>(event));
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-            SendHeldRelease();
+            return watched->isWindowType() && Drops(*static_cast<QWindow*>(watched), *static_cast<QKeyEvent*>(event));
+        case QEvent::ApplicationStateChange:
+            // Another program has the keyboard: the releases of keys held now go there.
+            if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+                down_.clear();
             return false;
         default:
             return false;
@@ -58,70 +66,39 @@ protected:
     }
 
 private:
-    // True when event only repeats a held key: it is taken.
-    bool TakesKey(QWindow* window, QKeyEvent* event)
+    bool Drops(const QWindow& window, const QKeyEvent& event)
     {
-        const bool press = event->type() == QEvent::KeyPress;
-        if (press && held_ && SameMoment(*event, held_->key(), held_->timestamp())) {
-            DropHeldRelease();
-            return true;
-        }
-        SendHeldRelease();
-        if (!IsClickKey(event->key()) || !TakesClickKeys(window))
+        if (!IsClickKey(event.key()))
             return false;
-        if (press)
-            return event->isAutoRepeat() || SameMoment(*event, releasedKey_, releasedAt_);
-        releasedKey_ = event->key();
-        releasedAt_ = event->timestamp();
-        if (event->isAutoRepeat())
-            return true;
-        if (event->timestamp() == 0)
-            return false;  // no time to match a press by
-        held_.reset(static_cast<QKeyEvent*>(event->clone()));
-        heldFor_ = window;
-        wait_.start();
-        return true;
+        return NoteRepeat(event) && !TakesRepeat(window, event);
     }
 
-    static bool SameMoment(const QKeyEvent& event, int key, quint64 timestamp)
+    // Notes whether the key is down, and since when it last pressed; true when event repeats a
+    // key held down. A press longer after the last one than any repeat comes is a new press: the
+    // key's release went to a window that had gone.
+    bool NoteRepeat(const QKeyEvent& event)
     {
-        return event.timestamp() != 0 && event.key() == key && event.timestamp() == timestamp;
+        if (event.type() == QEvent::KeyRelease) {
+            down_.remove(event.key());
+            return event.isAutoRepeat();
+        }
+        const auto last = down_.constFind(event.key());
+        const bool held = last != down_.cend()
+                          && (event.timestamp() == 0 || *last == 0 || event.timestamp() - *last <= longestRepeatGapMs_);
+        down_.insert(event.key(), event.timestamp());
+        return held || event.isAutoRepeat();
     }
 
-    void DropHeldRelease()
-    {
-        wait_.stop();
-        held_.reset();
-        heldFor_.clear();
-    }
-
-    // The held release goes on to its window; what that starts (a click that opens a box) may
-    // run an event loop, in which the filter judges again.
-    void SendHeldRelease()
-    {
-        if (!held_)
-            return;
-        const std::unique_ptr<QKeyEvent> release = std::move(held_);
-        const QPointer<QWindow> window = heldFor_;
-        DropHeldRelease();
-        if (!window)
-            return;
-        const QEvent* const outer = std::exchange(resending_, release.get());
-        QCoreApplication::sendEvent(window, release.get());
-        resending_ = outer;
-    }
-
-    int releasedKey_ = 0;
-    quint64 releasedAt_ = 0;
-    std::unique_ptr<QKeyEvent> held_;
-    QPointer<QWindow> heldFor_;
-    QTimer wait_;
-    const QEvent* resending_ = nullptr;
+    const quint64 longestRepeatGapMs_;
+    // The keys held down, each with the time of its last press (0 where the window system gave
+    // none).
+    QHash<int, quint64> down_;
 };
 
 }  // namespace
 
 void IgnoreHeldKeyRepeats(QApplication& app)
 {
-    app.installEventFilter(new HeldKeyFilter(&app));
+    const KeyRepeat repeat = AskForDetectableAutoRepeat(app);
+    app.installEventFilter(new HeldKeyFilter(&app, repeat.delayMs));
 }

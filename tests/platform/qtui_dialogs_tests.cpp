@@ -1,6 +1,7 @@
 #include "platform/qt/ApplicationLook.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/QtUserInterface.h"
+#include "tests/support/AnswerWhenShown.h"
 #include "tests/support/FocusedKeys.h"
 #include "tests/support/KeyQueue.h"
 #include "tests/support/Screenshot.h"
@@ -26,35 +27,6 @@
 #include <functional>
 
 namespace {
-
-// Runs answer on the visible top-level widget of type T named name as soon as it shows, from a
-// timer inside the modal loop. A widget that never shows closes whatever modal window is open.
-template <class T>
-void AnswerWhenShown(const QString& name, std::function<void(T*)> answer)
-{
-    auto* timer = new QTimer;
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* target = qobject_cast<T*>(w);
-            if (target && target->isVisible() && target->objectName() == name) {
-                timer->stop();
-                answer(target);
-                timer->deleteLater();
-                delete clock;
-                return;
-            }
-        }
-        if (clock->elapsed() > 10000) {
-            ADD_FAILURE() << "no " << qPrintable(name) << " showed";
-            timer->stop();
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        }
-    });
-    timer->start(10);
-}
 
 // The box's buttons from left to right.
 QList<QAbstractButton*> ButtonsLeftToRight(QMessageBox* box)
@@ -325,20 +297,34 @@ TEST_F(ShowOpenDialog, opensInInitDirWithTheFirstFilterAndReturnsTheTypedFileWit
     EXPECT_EQ(tree.files.CurrentDirectory(), QStringLiteral("C:\\DATA"));
 }
 
+// Return held on the button that opens the dialog: its repeats in the name field choose nothing,
+// a plain Return after its release chooses.
 TEST_F(ShowOpenDialog, heldReturnInTheNameFieldChoosesNothingAPlainOneChooses)
 {
+    QWidget window;
+    SSCommand select(&window);
+    window.show();
     bool stayed = false;
-    AnswerWhenShown<QFileDialog>(QStringLiteral("CommonDialog"), [&](QFileDialog* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_TRUE(edit);
-        edit->setText(QStringLiteral("alpha"));
-        FocusInActiveWindow(edit);
-        QueueKeyRepeats(Qt::Key_Return, Qt::NoModifier, 3);
-        stayed = QTest::qWaitFor(QueuedKeysDelivered, 5000) && dialog->isVisible();
-        if (stayed)
-            QueueKeyClick(Qt::Key_Return, Qt::NoModifier);
+    OpenFileResult result;
+    QObject::connect(&select, &SSCommand::clicked, [&] {
+        AnswerWhenShown<QFileDialog>(QStringLiteral("CommonDialog"), [&](QFileDialog* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(edit);
+            edit->setText(QStringLiteral("alpha"));
+            FocusInActiveWindow(edit);
+            QueueKeyRepeats(Qt::Key_Return, Qt::NoModifier, 3);
+            QueueKeyRelease(Qt::Key_Return, Qt::NoModifier);
+            stayed = QTest::qWaitFor(QueuedKeysDelivered, 5000) && dialog->isVisible();
+            if (stayed)
+                QueueKeyClick(Qt::Key_Return, Qt::NoModifier);
+            else if (dialog->isVisible())
+                dialog->reject();
+        });
+        result = ui.ShowOpen(request, nullptr);
     });
-    const OpenFileResult result = ui.ShowOpen(request, nullptr);
+    FocusInActiveWindow(&select);
+    QueueKeyPress(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QueuedKeysDelivered() && !QApplication::activeModalWidget(); }, 10000));
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(result.chosen);
     EXPECT_EQ(result.fileName, QStringLiteral("C:\\DATA\\alpha.seq"));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -9,6 +10,7 @@ namespace {
 
 const QEvent::Type kQueuedKey = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+// A key event to hand on, or (type ApplicationStateChange) the keyboard lost and regained.
 struct QueuedKey : QEvent {
     QueuedKey(QEvent::Type keyType, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat, quint64 timestamp)
         : QEvent(kQueuedKey), keyType(keyType), key(key), modifiers(modifiers), autoRepeat(autoRepeat),
@@ -22,12 +24,41 @@ struct QueuedKey : QEvent {
     quint64 timestamp;
 };
 
-// The window that has the keyboard: a modal window takes it as it shows.
-QWindow* KeyboardWindow()
+// What the key types, as X's keymap gives it.
+QString TextOf(Qt::Key key)
+{
+    switch (key) {
+    case Qt::Key_Space:
+        return QStringLiteral(" ");
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Escape:
+        return QString(QChar(0x1b));
+    default:
+        return {};
+    }
+}
+
+// The window that has the keyboard: a modal window takes it as it shows. Where Qt has no focus
+// window for a moment (a dialog has just closed), the keyboard stays where it was.
+QWindow* KeyboardWindow(QPointer<QWindow>& last)
 {
     if (QWidget* modal = QApplication::activeModalWidget())
-        return modal->windowHandle();
-    return QGuiApplication::focusWindow();
+        last = modal->windowHandle();
+    else if (QGuiApplication::focusWindow())
+        last = QGuiApplication::focusWindow();
+    return last;
+}
+
+// What Qt tells the application when its windows lose the keyboard to another program, and when
+// they get it back.
+void LoseAndRegainKeyboard()
+{
+    QApplicationStateChangeEvent lost(Qt::ApplicationInactive);
+    QCoreApplication::sendEvent(qApp, &lost);
+    QApplicationStateChangeEvent regained(Qt::ApplicationActive);
+    QCoreApplication::sendEvent(qApp, &regained);
 }
 
 class KeyQueue : public QObject {
@@ -49,8 +80,10 @@ protected:
             return QObject::event(event);
         const auto* queued = static_cast<const QueuedKey*>(event);
         --queued_;
-        if (QWindow* window = KeyboardWindow()) {
-            QKeyEvent key(queued->keyType, queued->key, queued->modifiers, QString(), queued->autoRepeat);
+        if (queued->keyType == QEvent::ApplicationStateChange) {
+            LoseAndRegainKeyboard();
+        } else if (QWindow* window = KeyboardWindow(keyboard_)) {
+            QKeyEvent key(queued->keyType, queued->key, queued->modifiers, TextOf(queued->key), queued->autoRepeat);
             key.setTimestamp(queued->timestamp);
             QCoreApplication::sendEvent(window, &key);
         }
@@ -59,6 +92,7 @@ protected:
 
 private:
     int queued_ = 0;
+    QPointer<QWindow> keyboard_;
 };
 
 KeyQueue& Keys()
@@ -67,44 +101,59 @@ KeyQueue& Keys()
     return *keys;
 }
 
-// Repeats pairs 40 ms apart, every third one unflagged.
-void QueuePairs(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
-{
-    KeyQueue& keys = Keys();
-    for (int i = 0; i < repeats; ++i) {
-        keys.clockMs += 40;
-        const bool flagged = i % 3 != 2;
-        keys.Queue(QEvent::KeyRelease, key, modifiers, flagged);
-        keys.Queue(QEvent::KeyPress, key, modifiers, flagged);
-    }
-}
-
 }  // namespace
 
 void QueueKeyRepeats(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
 {
-    Keys().clockMs += 1000;
-    QueuePairs(key, modifiers, repeats);
+    for (int i = 0; i < repeats; ++i) {
+        Keys().clockMs += 40;
+        Keys().Queue(QEvent::KeyPress, key, modifiers, false);
+    }
 }
 
 void QueueKeyHold(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
 {
-    KeyQueue& keys = Keys();
-    keys.clockMs += 1000;
-    keys.Queue(QEvent::KeyPress, key, modifiers, false);
-    keys.clockMs += 560;  // the first repeat comes 600 ms after the press
-    QueuePairs(key, modifiers, repeats);
-    keys.clockMs += 30;
-    keys.Queue(QEvent::KeyRelease, key, modifiers, false);
+    QueueKeyPress(key, modifiers);
+    Keys().clockMs += 560;
+    QueueKeyRepeats(key, modifiers, repeats);
+    QueueKeyRelease(key, modifiers);
+}
+
+// The release and the press of a pair share a timestamp.
+void QueueKeyHoldInPairs(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
+{
+    QueueKeyPress(key, modifiers);
+    Keys().clockMs += 560;
+    for (int i = 0; i < repeats; ++i) {
+        Keys().clockMs += 40;
+        Keys().Queue(QEvent::KeyRelease, key, modifiers, true);
+        Keys().Queue(QEvent::KeyPress, key, modifiers, true);
+    }
+    QueueKeyRelease(key, modifiers);
 }
 
 void QueueKeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers, int gapMs)
 {
-    KeyQueue& keys = Keys();
-    keys.clockMs += static_cast<quint64>(gapMs);
-    keys.Queue(QEvent::KeyPress, key, modifiers, false);
-    keys.clockMs += 30;
-    keys.Queue(QEvent::KeyRelease, key, modifiers, false);
+    Keys().clockMs += static_cast<quint64>(gapMs);
+    Keys().Queue(QEvent::KeyPress, key, modifiers, false);
+    QueueKeyRelease(key, modifiers);
+}
+
+void QueueKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    Keys().clockMs += 1000;
+    Keys().Queue(QEvent::KeyPress, key, modifiers, false);
+}
+
+void QueueKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    Keys().clockMs += 30;
+    Keys().Queue(QEvent::KeyRelease, key, modifiers, false);
+}
+
+void QueueKeyboardLostAndRegained()
+{
+    Keys().Queue(QEvent::ApplicationStateChange, Qt::Key_unknown, Qt::NoModifier, false);
 }
 
 bool QueuedKeysDelivered()

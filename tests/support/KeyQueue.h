@@ -2,19 +2,28 @@
 
 #include <Qt>
 
-// Key events as X and Qt's X connection deliver them: queued, and each handed, when its turn
-// comes in whatever event loop runs, to the window that has the keyboard then (the open modal
-// window, else the focus window), through the application's event filters. Times are X server
-// milliseconds; each call starts later than the last queued event.
+// Key events as the window system and Qt's X connection deliver them: queued, and each handed,
+// when its turn comes in whatever event loop runs, to the window that has the keyboard then (the
+// open modal window, else the focus window), through the application's event filters. Times are X
+// server milliseconds; each call queues after what is queued already. A press comes 1 s after the
+// last queued event unless said otherwise, a release 30 ms after it, repeats every 40 ms from
+// 600 ms after the press on.
 
-// A key held past the repeat delay: the press, repeats pairs of a release and a press that share
-// a timestamp, then the release. Qt flags such pairs as auto-repeats but misses some: every third
-// pair here comes unflagged.
+// A key held past the repeat delay, as X sends it to a client that asked for detectable
+// auto-repeat: the press, repeats more presses, then the release.
 void QueueKeyHold(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats);
-// Only the pairs of a key held since before.
+// The same hold as X sends it to a client that did not ask: the repeats come as release and press
+// pairs, which Qt flags as auto-repeats.
+void QueueKeyHoldInPairs(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats);
+// Only the repeated presses of a key held since before.
 void QueueKeyRepeats(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats);
 // A press gapMs after the last queued event, and its release 30 ms later.
 void QueueKeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers, int gapMs = 1000);
+// A press alone, and a release alone.
+void QueueKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers);
+void QueueKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers);
+// Another program takes the keyboard, then the program gets it back.
+void QueueKeyboardLostAndRegained();
 // True once every queued event has been handed on.
 bool QueuedKeysDelivered();
 

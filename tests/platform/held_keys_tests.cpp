@@ -1,0 +1,233 @@
+// Key sequences as the window system gives them, through the program's held-key rule, to a focused
+// button, a button whose click opens a question, a text box in a window and the file dialog's
+// name field: a held key clicks once, at its release for Space, and keys typed right after a click
+// key go where they would go without the rule.
+#include "platform/qt/ApplicationLook.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/QtUserInterface.h"
+#include "tests/support/AnswerWhenShown.h"
+#include "tests/support/FocusedKeys.h"
+#include "tests/support/KeyQueue.h"
+#include "tests/support/TempDriveTree.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum class Target { Button, Question, TextBox, FileName };
+
+struct KeysCase {
+    const char* name;
+    Target target;
+    std::function<void()> keys;
+    // What the target shows once every key has been handed on.
+    std::string seen;
+};
+
+void PrintTo(const KeysCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Appends what happened, in order, each a few words.
+void Note(std::string& seen, const std::string& what)
+{
+    seen += (seen.empty() ? "" : ", ") + what;
+}
+
+bool WaitDelivered()
+{
+    return QTest::qWaitFor(QueuedKeysDelivered, 5000);
+}
+
+// Each click of a focused button, and whether it came with the last key.
+std::string OnButton(const std::function<void()>& keys)
+{
+    QWidget window;
+    SSCommand button(&window);
+    window.show();
+    std::string seen;
+    QObject::connect(&button, &SSCommand::clicked,
+                     [&] { Note(seen, QueuedKeysDelivered() ? "click with the last key" : "click"); });
+    FocusInActiveWindow(&button);
+    keys();
+    if (!WaitDelivered())
+        Note(seen, "keys not delivered");
+    return seen;
+}
+
+// A button whose click asks "Exit Tolvex" (Yes first and default, as the main window asks): each
+// question and its answer. A question still up after the last key is answered No by the test.
+std::string OnQuestion(const std::function<void()>& keys)
+{
+    TempDriveTree tree;
+    QtUserInterface ui(tree.files);
+    QWidget window;
+    SSCommand exit(&window);
+    window.show();
+    std::string seen;
+    bool stillAsking = false;
+    QObject::connect(&exit, &SSCommand::clicked, [&] {
+        Note(seen, "asked");
+        const int answer = ui.MsgBox(QStringLiteral("Do you really want to quit the program ?"), Mb::YesNo,
+                                     QStringLiteral("Exit Tolvex"));
+        if (std::exchange(stillAsking, false))
+            Note(seen, "still asking after the keys");
+        else
+            Note(seen, answer == Mb::AnsYes ? "answered Yes" : answer == Mb::AnsNo ? "answered No" : "answered");
+    });
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && QueuedKeysDelivered()) {
+            stillAsking = true;
+            box->findChild<QPushButton*>(QStringLiteral("MsgBoxNo"))->click();
+        }
+    });
+    watcher.start(10);
+    FocusInActiveWindow(&exit);
+    keys();
+    if (!WaitDelivered())
+        Note(seen, "keys not delivered");
+    return seen;
+}
+
+std::string Quoted(const QString& text)
+{
+    return "'" + text.toStdString() + "'";
+}
+
+std::string InTextBox(const std::function<void()>& keys)
+{
+    QWidget window;
+    TextBox box(&window);
+    window.show();
+    FocusInActiveWindow(&box);
+    keys();
+    if (!WaitDelivered())
+        return "keys not delivered";
+    return Quoted(box.text());
+}
+
+// The name field's text once the keys are in, and whether the dialog was still open then.
+std::string InFileName(const std::function<void()>& keys)
+{
+    TempDriveTree tree;
+    tree.write(QStringLiteral("c/DATA/alpha.seq"), "ACGT1\r\n");
+    QtUserInterface ui(tree.files);
+    const OpenFileRequest request{QStringLiteral("Sequencefile (*.seq)|*.seq|All Files (*.*)|*.*|"), QString(),
+                                  QStringLiteral(".seq"), QStringLiteral("C:\\DATA")};
+    std::string seen = "the dialog closed";
+    AnswerWhenShown<QFileDialog>(QStringLiteral("CommonDialog"), [&](QFileDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(edit);
+        FocusInActiveWindow(edit);
+        keys();
+        if (!WaitDelivered())
+            seen = "keys not delivered";
+        else if (dialog->isVisible())
+            seen = Quoted(edit->text()) + ", still open";
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    ui.ShowOpen(request, nullptr);
+    return seen;
+}
+
+std::function<void()> Held(Qt::Key key, int repeats = 5)
+{
+    return [=] { QueueKeyHold(key, Qt::NoModifier, repeats); };
+}
+
+// Keys typed one after the other, each pressed gapMs after the release of the one before.
+std::function<void()> Typed(const std::vector<Qt::Key>& keys, int gapMs)
+{
+    return [=] {
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            QueueKeyClick(keys[i], Qt::NoModifier, i == 0 ? 1000 : gapMs);
+    };
+}
+
+class HeldKeys : public ::testing::TestWithParam<KeysCase> {
+protected:
+    static void SetUpTestSuite() { ApplyApplicationLook(*qApp); }
+};
+
+TEST_P(HeldKeys, reachTheFocusOnceEachAndKeysTypedAfterGoWhereTheyWouldWithoutTheRule)
+{
+    const KeysCase& c = GetParam();
+    std::string seen;
+    switch (c.target) {
+    case Target::Button:
+        seen = OnButton(c.keys);
+        break;
+    case Target::Question:
+        seen = OnQuestion(c.keys);
+        break;
+    case Target::TextBox:
+        seen = InTextBox(c.keys);
+        break;
+    case Target::FileName:
+        seen = InFileName(c.keys);
+        break;
+    }
+    EXPECT_EQ(seen, c.seen);
+}
+
+const std::string kSixBlanks = "'      '";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, HeldKeys,
+    ::testing::Values(
+        KeysCase{"held Space on a button", Target::Button, Held(Qt::Key_Space), "click with the last key"},
+        KeysCase{"held Return on a button", Target::Button, Held(Qt::Key_Return), "click"},
+        KeysCase{"held Space as X sends it without detectable auto-repeat", Target::Button,
+                 [] { QueueKeyHoldInPairs(Qt::Key_Space, Qt::NoModifier, 5); }, "click with the last key"},
+        KeysCase{"Space twice, 30 ms apart, on a button", Target::Button, Typed({Qt::Key_Space, Qt::Key_Space}, 30),
+                 "click, click with the last key"},
+        KeysCase{"Return down when the keyboard goes to another program, then Return again", Target::Button,
+                 [] {
+                     QueueKeyPress(Qt::Key_Return, Qt::NoModifier);
+                     QueueKeyboardLostAndRegained();
+                     QueueKeyClick(Qt::Key_Return, Qt::NoModifier);
+                 },
+                 "click, click"},
+        KeysCase{"Return whose release went to a window that closed, then Return 2 s later", Target::Button,
+                 [] {
+                     QueueKeyPress(Qt::Key_Return, Qt::NoModifier);
+                     QueueKeyClick(Qt::Key_Return, Qt::NoModifier, 2000);
+                 },
+                 "click, click"},
+        KeysCase{"held Space on a button that asks", Target::Question, Held(Qt::Key_Space),
+                 "asked, still asking after the keys"},
+        KeysCase{"held Return on a button that asks", Target::Question, Held(Qt::Key_Return),
+                 "asked, still asking after the keys"},
+        KeysCase{"Space, then Return 20 ms later", Target::Question, Typed({Qt::Key_Space, Qt::Key_Return}, 20),
+                 "asked, answered Yes"},
+        KeysCase{"Space twice, 30 ms apart", Target::Question, Typed({Qt::Key_Space, Qt::Key_Space}, 30),
+                 "asked, answered Yes"},
+        KeysCase{"Space, then Escape 20 ms later", Target::Question, Typed({Qt::Key_Space, Qt::Key_Escape}, 20),
+                 "asked, answered No"},
+        KeysCase{"held Space in a text box", Target::TextBox, Held(Qt::Key_Space), kSixBlanks},
+        KeysCase{"held Space in a text box, without detectable auto-repeat", Target::TextBox,
+                 [] { QueueKeyHoldInPairs(Qt::Key_Space, Qt::NoModifier, 5); }, kSixBlanks},
+        KeysCase{"held Space in the file dialog's name field", Target::FileName, Held(Qt::Key_Space),
+                 kSixBlanks + ", still open"},
+        KeysCase{"held Space in the file dialog's name field, without detectable auto-repeat", Target::FileName,
+                 [] { QueueKeyHoldInPairs(Qt::Key_Space, Qt::NoModifier, 5); }, kSixBlanks + ", still open"}),
+    [](const ::testing::TestParamInfo<KeysCase>& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
