@@ -27,12 +27,13 @@
 
 namespace {
 
-enum class Target { Button, Question, TextBox, FileName };
+using Keys = std::function<void()>;
 
 struct KeysCase {
     const char* name;
-    Target target;
-    std::function<void()> keys;
+    // Shows the target, gives it the focus, queues keys and tells what the target showed.
+    std::string (*target)(const Keys& keys);
+    Keys keys;
     // What the target shows once every key has been handed on.
     std::string seen;
 };
@@ -54,7 +55,7 @@ bool WaitDelivered()
 }
 
 // Each click of a focused button, and whether it came with the last key.
-std::string OnButton(const std::function<void()>& keys)
+std::string OnButton(const Keys& keys)
 {
     QWidget window;
     SSCommand button(&window);
@@ -71,7 +72,7 @@ std::string OnButton(const std::function<void()>& keys)
 
 // A button whose click asks "Exit Tolvex" (Yes first and default, as the main window asks): each
 // question and its answer. A question still up after the last key is answered No by the test.
-std::string OnQuestion(const std::function<void()>& keys)
+std::string OnQuestion(const Keys& keys)
 {
     TempDriveTree tree;
     QtUserInterface ui(tree.files);
@@ -110,7 +111,7 @@ std::string Quoted(const QString& text)
     return "'" + text.toStdString() + "'";
 }
 
-std::string InTextBox(const std::function<void()>& keys)
+std::string InTextBox(const Keys& keys)
 {
     QWidget window;
     TextBox box(&window);
@@ -123,7 +124,7 @@ std::string InTextBox(const std::function<void()>& keys)
 }
 
 // The name field's text once the keys are in, and whether the dialog was still open then.
-std::string InFileName(const std::function<void()>& keys)
+std::string InFileName(const Keys& keys)
 {
     TempDriveTree tree;
     tree.write(QStringLiteral("c/DATA/alpha.seq"), "ACGT1\r\n");
@@ -147,13 +148,13 @@ std::string InFileName(const std::function<void()>& keys)
     return seen;
 }
 
-std::function<void()> Held(Qt::Key key, int repeats = 5)
+Keys Held(Qt::Key key, int repeats = 5)
 {
     return [=] { QueueKeyHold(key, Qt::NoModifier, repeats); };
 }
 
 // Keys typed one after the other, each pressed gapMs after the release of the one before.
-std::function<void()> Typed(const std::vector<Qt::Key>& keys, int gapMs)
+Keys Typed(const std::vector<Qt::Key>& keys, int gapMs)
 {
     return [=] {
         for (std::size_t i = 0; i < keys.size(); ++i)
@@ -169,22 +170,7 @@ protected:
 TEST_P(HeldKeys, reachTheFocusOnceEachAndKeysTypedAfterGoWhereTheyWouldWithoutTheRule)
 {
     const KeysCase& c = GetParam();
-    std::string seen;
-    switch (c.target) {
-    case Target::Button:
-        seen = OnButton(c.keys);
-        break;
-    case Target::Question:
-        seen = OnQuestion(c.keys);
-        break;
-    case Target::TextBox:
-        seen = InTextBox(c.keys);
-        break;
-    case Target::FileName:
-        seen = InFileName(c.keys);
-        break;
-    }
-    EXPECT_EQ(seen, c.seen);
+    EXPECT_EQ(c.target(c.keys), c.seen);
 }
 
 const std::string kSixBlanks = "'      '";
@@ -192,41 +178,41 @@ const std::string kSixBlanks = "'      '";
 INSTANTIATE_TEST_SUITE_P(
     Sequences, HeldKeys,
     ::testing::Values(
-        KeysCase{"held Space on a button", Target::Button, Held(Qt::Key_Space), "click with the last key"},
-        KeysCase{"held Return on a button", Target::Button, Held(Qt::Key_Return), "click"},
-        KeysCase{"held Space as X sends it without detectable auto-repeat", Target::Button,
+        KeysCase{"held Space on a button", OnButton, Held(Qt::Key_Space), "click with the last key"},
+        KeysCase{"held Return on a button", OnButton, Held(Qt::Key_Return), "click"},
+        KeysCase{"held Space as X sends it without detectable auto-repeat", OnButton,
                  [] { QueueKeyHoldInPairs(Qt::Key_Space, Qt::NoModifier, 5); }, "click with the last key"},
-        KeysCase{"Space twice, 30 ms apart, on a button", Target::Button, Typed({Qt::Key_Space, Qt::Key_Space}, 30),
+        KeysCase{"Space twice, 30 ms apart, on a button", OnButton, Typed({Qt::Key_Space, Qt::Key_Space}, 30),
                  "click, click with the last key"},
-        KeysCase{"Return down when the keyboard goes to another program, then Return again", Target::Button,
+        KeysCase{"Return down when the keyboard goes to another program, then Return 100 ms later", OnButton,
                  [] {
                      QueueKeyPress(Qt::Key_Return, Qt::NoModifier);
                      QueueKeyboardLostAndRegained();
-                     QueueKeyClick(Qt::Key_Return, Qt::NoModifier);
+                     QueueKeyClick(Qt::Key_Return, Qt::NoModifier, 100);
                  },
                  "click, click"},
-        KeysCase{"Return whose release went to a window that closed, then Return 2 s later", Target::Button,
+        KeysCase{"Return whose release went to a window that closed, then Return 2 s later", OnButton,
                  [] {
                      QueueKeyPress(Qt::Key_Return, Qt::NoModifier);
                      QueueKeyClick(Qt::Key_Return, Qt::NoModifier, 2000);
                  },
                  "click, click"},
-        KeysCase{"held Space on a button that asks", Target::Question, Held(Qt::Key_Space),
+        KeysCase{"held Space on a button that asks", OnQuestion, Held(Qt::Key_Space),
                  "asked, still asking after the keys"},
-        KeysCase{"held Return on a button that asks", Target::Question, Held(Qt::Key_Return),
+        KeysCase{"held Return on a button that asks", OnQuestion, Held(Qt::Key_Return),
                  "asked, still asking after the keys"},
-        KeysCase{"Space, then Return 20 ms later", Target::Question, Typed({Qt::Key_Space, Qt::Key_Return}, 20),
+        KeysCase{"Space, then Return 20 ms later", OnQuestion, Typed({Qt::Key_Space, Qt::Key_Return}, 20),
                  "asked, answered Yes"},
-        KeysCase{"Space twice, 30 ms apart", Target::Question, Typed({Qt::Key_Space, Qt::Key_Space}, 30),
+        KeysCase{"Space twice, 30 ms apart", OnQuestion, Typed({Qt::Key_Space, Qt::Key_Space}, 30),
                  "asked, answered Yes"},
-        KeysCase{"Space, then Escape 20 ms later", Target::Question, Typed({Qt::Key_Space, Qt::Key_Escape}, 20),
+        KeysCase{"Space, then Escape 20 ms later", OnQuestion, Typed({Qt::Key_Space, Qt::Key_Escape}, 20),
                  "asked, answered No"},
-        KeysCase{"held Space in a text box", Target::TextBox, Held(Qt::Key_Space), kSixBlanks},
-        KeysCase{"held Space in a text box, without detectable auto-repeat", Target::TextBox,
+        KeysCase{"held Space in a text box", InTextBox, Held(Qt::Key_Space), kSixBlanks},
+        KeysCase{"held Space in a text box, without detectable auto-repeat", InTextBox,
                  [] { QueueKeyHoldInPairs(Qt::Key_Space, Qt::NoModifier, 5); }, kSixBlanks},
-        KeysCase{"held Space in the file dialog's name field", Target::FileName, Held(Qt::Key_Space),
+        KeysCase{"held Space in the file dialog's name field", InFileName, Held(Qt::Key_Space),
                  kSixBlanks + ", still open"},
-        KeysCase{"held Space in the file dialog's name field, without detectable auto-repeat", Target::FileName,
+        KeysCase{"held Space in the file dialog's name field, without detectable auto-repeat", InFileName,
                  [] { QueueKeyHoldInPairs(Qt::Key_Space, Qt::NoModifier, 5); }, kSixBlanks + ", still open"}),
     [](const ::testing::TestParamInfo<KeysCase>& info) { return "case" + std::to_string(info.index); });
 
