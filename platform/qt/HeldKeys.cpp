@@ -3,17 +3,21 @@
 #include "DetectableAutoRepeat.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QList>
+#include <QSet>
 #include <QWindow>
+
+#include <xcb/xcb.h>  // the layout of X's key events; nothing of libxcb is called
 
 namespace {
 
-// How much later than the repeat delay a repeat may come, on a busy server.
-constexpr quint64 kRepeatLatenessMs = 300;
+// The repeats noted and not yet judged; Qt hands on a press soon after the server sends it.
+constexpr qsizetype kRepeatsKept = 64;
 
 bool IsClickKey(int key)
 {
@@ -39,13 +43,37 @@ bool TakesRepeat(const QWindow& window, const QKeyEvent& event)
     return !inDialog && !qobject_cast<const QAbstractButton*>(focus);
 }
 
-// Judges key events where the window system hands them to a window, once each, before any widget
-// sees them. It only drops: what it lets through goes on at once, in its place.
-class HeldKeyFilter : public QObject {
+// One press as the X server sent it: its key code and time.
+struct XPress {
+    quint32 code;
+    quint32 time;
+    bool operator==(const XPress&) const = default;
+};
+
+// Notes the X server's key events as they come in, and judges key events where Qt hands them to
+// a window, once each, before any widget sees them. It only drops: what it lets through goes on
+// at once, in its place.
+class HeldKeyFilter : public QObject, public QAbstractNativeEventFilter {
 public:
-    HeldKeyFilter(QObject* parent, int repeatDelayMs)
-        : QObject(parent), longestRepeatGapMs_(static_cast<quint64>(repeatDelayMs) + kRepeatLatenessMs)
+    using QObject::QObject;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_KEY_PRESS:
+            NoteXPress({key->detail, key->time});
+            break;
+        case XCB_KEY_RELEASE:
+            down_.remove(key->detail);
+            break;
+        default:
+            break;
+        }
+        return false;
     }
 
 protected:
@@ -66,39 +94,38 @@ protected:
     }
 
 private:
+    void NoteXPress(const XPress& press)
+    {
+        if (down_.contains(press.code)) {
+            if (repeats_.size() == kRepeatsKept)
+                repeats_.removeFirst();
+            repeats_.append(press);
+        }
+        down_.insert(press.code);
+    }
+
     bool Drops(const QWindow& window, const QKeyEvent& event)
     {
         if (!IsClickKey(event.key()))
             return false;
-        return NoteRepeat(event) && !TakesRepeat(window, event);
+        const bool press = event.type() == QEvent::KeyPress;
+        const bool repeat = (press && repeats_.removeOne(XPress{event.nativeScanCode(), static_cast<quint32>(event.timestamp())}))
+                            || event.isAutoRepeat();
+        return repeat && !TakesRepeat(window, event);
     }
 
-    // Notes whether the key is down, and since when it last pressed; true when event repeats a
-    // key held down. A press longer after the last one than any repeat comes is a new press: the
-    // key's release went to a window that had gone.
-    bool NoteRepeat(const QKeyEvent& event)
-    {
-        if (event.type() == QEvent::KeyRelease) {
-            down_.remove(event.key());
-            return event.isAutoRepeat();
-        }
-        const auto last = down_.constFind(event.key());
-        const bool held = last != down_.cend()
-                          && (event.timestamp() == 0 || *last == 0 || event.timestamp() - *last <= longestRepeatGapMs_);
-        down_.insert(event.key(), event.timestamp());
-        return held || event.isAutoRepeat();
-    }
-
-    const quint64 longestRepeatGapMs_;
-    // The keys held down, each with the time of its last press (0 where the window system gave
-    // none).
-    QHash<int, quint64> down_;
+    // The key codes down as the X server told them.
+    QSet<quint32> down_;
+    // The presses the server sent while their key was down.
+    QList<XPress> repeats_;
 };
 
 }  // namespace
 
 void IgnoreHeldKeyRepeats(QApplication& app)
 {
-    const KeyRepeat repeat = AskForDetectableAutoRepeat(app);
-    app.installEventFilter(new HeldKeyFilter(&app, repeat.delayMs));
+    AskForDetectableAutoRepeat(app);
+    auto* filter = new HeldKeyFilter(&app);
+    app.installEventFilter(filter);
+    app.installNativeEventFilter(filter);
 }

@@ -191,10 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
                      QueueKeyClick(Qt::Key_Return, Qt::NoModifier, 100);
                  },
                  "click, click"},
-        KeysCase{"Return whose release went to a window that closed, then Return 2 s later", OnButton,
+        KeysCase{"Return whose release Qt drops for a blocked window, then Return 100 ms later", OnButton,
                  [] {
                      QueueKeyPress(Qt::Key_Return, Qt::NoModifier);
-                     QueueKeyClick(Qt::Key_Return, Qt::NoModifier, 2000);
+                     QueueKeyReleaseThatQtDrops(Qt::Key_Return, Qt::NoModifier);
+                     QueueKeyClick(Qt::Key_Return, Qt::NoModifier, 100);
                  },
                  "click, click"},
         KeysCase{"held Space on a button that asks", OnQuestion, Held(Qt::Key_Space),

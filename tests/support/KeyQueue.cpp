@@ -1,10 +1,13 @@
 #include "KeyQueue.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -12,17 +15,47 @@ const QEvent::Type kQueuedKey = static_cast<QEvent::Type>(QEvent::registerEventT
 
 // A key event to hand on, or (type ApplicationStateChange) the keyboard lost and regained.
 struct QueuedKey : QEvent {
-    QueuedKey(QEvent::Type keyType, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat, quint64 timestamp)
+    QueuedKey(QEvent::Type keyType, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat, quint32 timestamp,
+              bool qtDrops)
         : QEvent(kQueuedKey), keyType(keyType), key(key), modifiers(modifiers), autoRepeat(autoRepeat),
-          timestamp(timestamp)
+          timestamp(timestamp), qtDrops(qtDrops)
     {
     }
     QEvent::Type keyType;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     bool autoRepeat;
-    quint64 timestamp;
+    quint32 timestamp;
+    bool qtDrops;  // the server sends it, Qt hands it to no window
 };
+
+// The key's code in X's usual keymap.
+quint8 CodeOf(Qt::Key key)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+        return 9;
+    case Qt::Key_Return:
+        return 36;
+    case Qt::Key_Space:
+        return 65;
+    case Qt::Key_Enter:
+        return 104;
+    default:
+        return 0;
+    }
+}
+
+// The event as the X server sends it, through the application's native event filters.
+void FilterAsXEvent(const QueuedKey& queued)
+{
+    xcb_key_press_event_t event = {};
+    event.response_type = queued.keyType == QEvent::KeyPress ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+    event.detail = CodeOf(queued.key);
+    event.time = queued.timestamp;
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent(QByteArrayLiteral("xcb_generic_event_t"), &event, &result);
+}
 
 // What the key types, as X's keymap gives it.
 QString TextOf(Qt::Key key)
@@ -63,15 +96,15 @@ void LoseAndRegainKeyboard()
 
 class KeyQueue : public QObject {
 public:
-    void Queue(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+    void Queue(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool qtDrops = false)
     {
         ++queued_;
-        QCoreApplication::postEvent(this, new QueuedKey(type, key, modifiers, autoRepeat, clockMs));
+        QCoreApplication::postEvent(this, new QueuedKey(type, key, modifiers, autoRepeat, clockMs, qtDrops));
     }
     bool Delivered() const { return queued_ == 0; }
 
     // The X server time of the events queued here.
-    quint64 clockMs = 1000;
+    quint32 clockMs = 1000;
 
 protected:
     bool event(QEvent* event) override
@@ -82,8 +115,14 @@ protected:
         --queued_;
         if (queued->keyType == QEvent::ApplicationStateChange) {
             LoseAndRegainKeyboard();
-        } else if (QWindow* window = KeyboardWindow(keyboard_)) {
-            QKeyEvent key(queued->keyType, queued->key, queued->modifiers, TextOf(queued->key), queued->autoRepeat);
+            return true;
+        }
+        FilterAsXEvent(*queued);
+        if (queued->qtDrops)
+            return true;
+        if (QWindow* window = KeyboardWindow(keyboard_)) {
+            QKeyEvent key(queued->keyType, queued->key, queued->modifiers, CodeOf(queued->key), 0, 0,
+                          TextOf(queued->key), queued->autoRepeat);
             key.setTimestamp(queued->timestamp);
             QCoreApplication::sendEvent(window, &key);
         }
@@ -134,7 +173,7 @@ void QueueKeyHoldInPairs(Qt::Key key, Qt::KeyboardModifiers modifiers, int repea
 
 void QueueKeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers, int gapMs)
 {
-    Keys().clockMs += static_cast<quint64>(gapMs);
+    Keys().clockMs += static_cast<quint32>(gapMs);
     Keys().Queue(QEvent::KeyPress, key, modifiers, false);
     QueueKeyRelease(key, modifiers);
 }
@@ -149,6 +188,12 @@ void QueueKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     Keys().clockMs += 30;
     Keys().Queue(QEvent::KeyRelease, key, modifiers, false);
+}
+
+void QueueKeyReleaseThatQtDrops(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    Keys().clockMs += 30;
+    Keys().Queue(QEvent::KeyRelease, key, modifiers, false, true);
 }
 
 void QueueKeyboardLostAndRegained()
