@@ -127,11 +127,9 @@ constexpr int kHelpers = 3;
 // helper write their pid to fd. Gives the copy's pid, or -1.
 pid_t ForkRun(int fd)
 {
-    const pid_t parent = ::getpid();
-    const pid_t run = ::fork();
+    const pid_t run = ForkEndingWithParent();
     if (run != 0)
         return run;
-    EndWithParent(parent);
     WritePid(fd, ::getpid());
     AsOrdinaryUser([fd]() -> std::string {
         const NonDumpableProcesses held(kHelpers);
@@ -148,11 +146,9 @@ pid_t ForkRun(int fd)
 // and waits. Gives its pid, or -1.
 pid_t ForkTestProcess(int fd)
 {
-    const pid_t parent = ::getpid();
-    const pid_t test = ::fork();
+    const pid_t test = ForkEndingWithParent();
     if (test != 0)
         return test;
-    EndWithParent(parent);
     if (ForkRun(fd) < 0)
         ::_exit(1);
     for (;;)

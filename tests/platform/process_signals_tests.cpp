@@ -33,13 +33,10 @@ public:
             ::close(poke[1]);
             return;
         }
-        const pid_t parent = ::getpid();
-        pid_ = ::fork();
+        pid_ = ForkEndingWithParent();
         if (pid_ == 0) {
-            EndWithParent(parent);
             char byte = 0;
-            while (::read(poke[0], &byte, 1) < 0 && errno == EINTR) {
-            }
+            ReadByte(poke[0], byte);
             (void)!::write(answer[1], &byte, 1);
             for (;;)
                 ::pause();
@@ -67,12 +64,7 @@ public:
         if (::write(poke_, &byte, 1) != 1)
             return false;
         char back = 0;
-        for (;;) {
-            const ssize_t n = ::read(answer_, &back, 1);
-            if (n < 0 && errno == EINTR)
-                continue;
-            return n == 1;
-        }
+        return ReadByte(answer_, back);
     }
 
 private:
@@ -201,10 +193,8 @@ TEST(ProcessSignals, aPidOfZeroOrLessSignalsAndReapsNothing)
 {
     int report[2];
     ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
-    const pid_t parent = ::getpid();
-    const pid_t child = ::fork();
+    const pid_t child = ForkEndingWithParent();
     if (child == 0) {
-        EndWithParent(parent);
         ::close(report[0]);
         InPidNamespace(report[1]);
     }

@@ -85,12 +85,10 @@ TEST(ProcessTableAsOrdinaryUser, unreadableEnvironmentsCostAScanNothingAndConsol
             return "a scan took " + std::to_string(ms) + " ms with " + std::to_string(kCount)
                    + " processes whose environment cannot be read";
 
-        const pid_t user = ::getpid();
-        const pid_t console = ::fork();
+        const pid_t console = ForkEndingWithParent();
         if (console < 0)
             return "could not fork the console process";
         if (console == 0) {
-            EndWithParent(user);
             char entry[] = "TOLVEX_CONSOLE=C:\\TOLVEX\\QUORIX.EXE";
             char* const env[] = {entry, nullptr};
             char* const argv[] = {const_cast<char*>("sleep"), const_cast<char*>("30"), nullptr};

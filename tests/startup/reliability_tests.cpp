@@ -5,6 +5,7 @@
 
 #include "platform/linux/ProcessSignals.h"
 #include "startup/frmStartup.h"
+#include "tests/support/OrdinaryUser.h"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -102,7 +103,7 @@ TEST(Reliability, FirstStartKilledAtEachStepLosesNothingAndNextStartCompletes)
         StartupWorld world;
         world.Install();
 
-        const pid_t child = ::fork();
+        const pid_t child = ForkEndingWithParent();
         ASSERT_GE(child, 0);
         if (child == 0) {
             RunStart(world, killAt);

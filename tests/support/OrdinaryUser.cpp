@@ -42,7 +42,6 @@ std::string DropToOrdinaryUser()
 
 [[noreturn]] void RunChild(int reportFd, pid_t parent, const std::function<std::string()>& body)
 {
-    EndWithParent(parent);
     const std::string refusal = DropToOrdinaryUser();
     // Again after the drop: a change of user clears it.
     EndWithParent(parent);
@@ -90,6 +89,15 @@ void EndWithParent(pid_t parent)
         ::_exit(1);
 }
 
+pid_t ForkEndingWithParent()
+{
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0)
+        EndWithParent(parent);
+    return child;
+}
+
 std::optional<int> KillAndReap(pid_t child)
 {
     SignalProcess(child, SIGKILL);
@@ -106,7 +114,7 @@ OrdinaryUserVerdict AsOrdinaryUser(const std::function<std::string()>& body, std
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return {false, "no pipe"};
     const pid_t parent = ::getpid();
-    const pid_t child = ::fork();
+    const pid_t child = ForkEndingWithParent();
     if (child < 0) {
         ::close(fds[0]);
         ::close(fds[1]);

@@ -30,6 +30,8 @@ OrdinaryUserVerdict AsOrdinaryUser(const std::function<std::string()>& body,
 // already. Called first thing in a forked child, and again in the ordinary-user child after the
 // drop: a change of user clears the parent-death signal.
 void EndWithParent(pid_t parent);
+// Forks a child that calls EndWithParent first thing; gives fork()'s result.
+pid_t ForkEndingWithParent();
 // Kills a child and reaps it; gives its wait status. A pid of 0 or less is no child's: nothing is
 // signalled and nothing given, as when the child cannot be waited for.
 std::optional<int> KillAndReap(pid_t child);

@@ -18,6 +18,16 @@ int MillisecondsLeft(Clock::time_point until)
 
 }  // namespace
 
+bool ReadByte(int fd, char& byte)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd, &byte, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n == 1;
+    }
+}
+
 void WriteAll(int fd, const std::string& text)
 {
     for (std::size_t done = 0; done < text.size();) {
