@@ -54,6 +54,15 @@ bool WaitDelivered()
     return QTest::qWaitFor(QueuedKeysDelivered, 5000);
 }
 
+// Gives focus the keyboard and hands it keys; notes when they did not all get through.
+void Play(QWidget* focus, const Keys& keys, std::string& seen)
+{
+    FocusInActiveWindow(focus);
+    keys();
+    if (!WaitDelivered())
+        Note(seen, "keys not delivered");
+}
+
 // Each click of a focused button, and whether it came with the last key.
 std::string OnButton(const Keys& keys)
 {
@@ -63,10 +72,7 @@ std::string OnButton(const Keys& keys)
     std::string seen;
     QObject::connect(&button, &SSCommand::clicked,
                      [&] { Note(seen, QueuedKeysDelivered() ? "click with the last key" : "click"); });
-    FocusInActiveWindow(&button);
-    keys();
-    if (!WaitDelivered())
-        Note(seen, "keys not delivered");
+    Play(&button, keys, seen);
     return seen;
 }
 
@@ -99,10 +105,7 @@ std::string OnQuestion(const Keys& keys)
         }
     });
     watcher.start(10);
-    FocusInActiveWindow(&exit);
-    keys();
-    if (!WaitDelivered())
-        Note(seen, "keys not delivered");
+    Play(&exit, keys, seen);
     return seen;
 }
 
@@ -116,11 +119,9 @@ std::string InTextBox(const Keys& keys)
     QWidget window;
     TextBox box(&window);
     window.show();
-    FocusInActiveWindow(&box);
-    keys();
-    if (!WaitDelivered())
-        return "keys not delivered";
-    return Quoted(box.text());
+    std::string seen;
+    Play(&box, keys, seen);
+    return seen.empty() ? Quoted(box.text()) : seen;
 }
 
 // The name field's text once the keys are in, and whether the dialog was still open then.
