@@ -108,9 +108,8 @@ private:
     {
         if (!IsClickKey(event.key()))
             return false;
-        const bool press = event.type() == QEvent::KeyPress;
-        const bool repeat = (press && repeats_.removeOne(XPress{event.nativeScanCode(), static_cast<quint32>(event.timestamp())}))
-                            || event.isAutoRepeat();
+        const XPress sent{event.nativeScanCode(), static_cast<quint32>(event.timestamp())};
+        const bool repeat = (event.type() == QEvent::KeyPress && repeats_.removeOne(sent)) || event.isAutoRepeat();
         return repeat && !TakesRepeat(window, event);
     }
 
