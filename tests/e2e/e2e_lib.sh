@@ -137,13 +137,18 @@ e2e_windows() {
   fi
 }
 
+# The number of visible windows of process $1 named exactly $2 (case counts).
+e2e_count_windows() {
+  local id count=0
+  for id in $(e2e_windows "$1"); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$2" ] && count=$((count + 1))
+  done
+  echo "$count"
+}
+
 # Succeeds when process $1 has a visible window named exactly $2 (case counts).
 e2e_has_window() {
-  local id
-  for id in $(e2e_windows "$1"); do
-    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$2" ] && return 0
-  done
-  return 1
+  [ "$(e2e_count_windows "$1" "$2")" -gt 0 ]
 }
 
 # Waits for a visible window of process $1 named exactly $2 that is not among the ids in $3; prints

@@ -9,15 +9,6 @@
 e2e_isolate "$@"
 e2e_begin held_keys
 
-# The number of visible windows of the program named exactly $1.
-windows_named() {
-  local id count=0
-  for id in $(e2e_windows "$E2E_PID"); do
-    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && count=$((count + 1))
-  done
-  echo "$count"
-}
-
 # Holds key $2 down in window $1 for four seconds, as a finger does: the X server repeats it. Two
 # seconds in, a window named $3 must be up ("yes") or not ("no"); screenshot $5 shows the screen then.
 hold_key() {
@@ -44,7 +35,7 @@ for key_up in space:no Return:yes; do
   ask=$(e2e_wait_window "$E2E_PID" "Exit Tolvex" "$main" 5)
   sleep 1
   e2e_has_window "$E2E_PID" "Exit Tolvex" || e2e_fail "a held $key answered the question"
-  [ "$(windows_named "Exit Tolvex")" = 1 ] || e2e_fail "a held $key asked more than once"
+  [ "$(e2e_count_windows "$E2E_PID" "Exit Tolvex")" = 1 ] || e2e_fail "a held $key asked more than once"
   e2e_shot "$n-exit-question-after-held-$key"
   # Its default is Yes: a plain Return ends the program.
   e2e_key "$ask" Return

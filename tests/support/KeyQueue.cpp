@@ -29,21 +29,24 @@ struct QueuedKey : QEvent {
     bool qtDrops;  // the server sends it, Qt hands it to no window
 };
 
-// The key's code in X's usual keymap.
-quint8 CodeOf(Qt::Key key)
+// A key as X's usual keymap gives it: its code and what it types.
+struct XKey {
+    Qt::Key key;
+    quint8 code;
+    const char* text;
+};
+constexpr XKey kXKeys[] = {{Qt::Key_Escape, 9, "\x1b"},
+                           {Qt::Key_Return, 36, "\r"},
+                           {Qt::Key_Space, 65, " "},
+                           {Qt::Key_Enter, 104, "\r"}};
+
+XKey XKeyOf(Qt::Key key)
 {
-    switch (key) {
-    case Qt::Key_Escape:
-        return 9;
-    case Qt::Key_Return:
-        return 36;
-    case Qt::Key_Space:
-        return 65;
-    case Qt::Key_Enter:
-        return 104;
-    default:
-        return 0;
+    for (const XKey& x : kXKeys) {
+        if (x.key == key)
+            return x;
     }
+    return {key, 0, ""};
 }
 
 // The event as the X server sends it, through the application's native event filters.
@@ -51,26 +54,10 @@ void FilterAsXEvent(const QueuedKey& queued)
 {
     xcb_key_press_event_t event = {};
     event.response_type = queued.keyType == QEvent::KeyPress ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
-    event.detail = CodeOf(queued.key);
+    event.detail = XKeyOf(queued.key).code;
     event.time = queued.timestamp;
     qintptr result = 0;
     QAbstractEventDispatcher::instance()->filterNativeEvent(QByteArrayLiteral("xcb_generic_event_t"), &event, &result);
-}
-
-// What the key types, as X's keymap gives it.
-QString TextOf(Qt::Key key)
-{
-    switch (key) {
-    case Qt::Key_Space:
-        return QStringLiteral(" ");
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QStringLiteral("\r");
-    case Qt::Key_Escape:
-        return QString(QChar(0x1b));
-    default:
-        return {};
-    }
 }
 
 // The window that has the keyboard: a modal window takes it as it shows. Where Qt has no focus
@@ -121,8 +108,9 @@ protected:
         if (queued->qtDrops)
             return true;
         if (QWindow* window = KeyboardWindow(keyboard_)) {
-            QKeyEvent key(queued->keyType, queued->key, queued->modifiers, CodeOf(queued->key), 0, 0,
-                          TextOf(queued->key), queued->autoRepeat);
+            const XKey x = XKeyOf(queued->key);
+            QKeyEvent key(queued->keyType, queued->key, queued->modifiers, x.code, 0, 0, QString::fromLatin1(x.text),
+                          queued->autoRepeat);
             key.setTimestamp(queued->timestamp);
             QCoreApplication::sendEvent(window, &key);
         }
