@@ -111,7 +111,7 @@ std::string OnQuestion(const Keys& keys)
 
 std::string Quoted(const QString& text)
 {
-    return "'" + text.toStdString() + "'";
+    return QStringLiteral("'%1'").arg(text).toStdString();
 }
 
 std::string InTextBox(const Keys& keys)
