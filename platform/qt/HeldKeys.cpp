@@ -1,6 +1,7 @@
 #include "HeldKeys.h"
 
 #include "DetectableAutoRepeat.h"
+#include "KeymapOnFocus.h"
 
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QPlatformSurfaceEvent>
 #include <QSet>
 #include <QWindow>
 
@@ -31,7 +33,11 @@ bool Types(const QKeyEvent& event)
 
 // Where a click key's repeat may go: a text box types it (in a dialog only what types a
 // character, as Return there would press the dialog's button); a button or anything else in a
-// dialog would click again or answer what the first press opened.
+// dialog would click again or answer what the first press opened. A combo box's list, opened from
+// a dialog, is a window of its own and takes repeats: Return there takes the choice and closes the
+// list at the first press, so the repeats that follow reach the dialog, and Space in a list only
+// selects the item that is current already. The name field's completions have the name field as
+// their focus, and are judged as it is.
 bool TakesRepeat(const QWindow& window, const QKeyEvent& event)
 {
     const auto* focus = qobject_cast<const QWidget*>(window.focusObject());
@@ -70,6 +76,9 @@ public:
         case XCB_KEY_RELEASE:
             down_.remove(key->detail);
             break;
+        case XCB_KEYMAP_NOTIFY:
+            NoteKeymap(*static_cast<const xcb_keymap_notify_event_t*>(message));
+            break;
         default:
             break;
         }
@@ -83,10 +92,10 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             return watched->isWindowType() && Drops(*static_cast<QWindow*>(watched), *static_cast<QKeyEvent*>(event));
-        case QEvent::ApplicationStateChange:
-            // Another program has the keyboard: the releases of keys held now go there.
-            if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
-                down_.clear();
+        case QEvent::PlatformSurface:
+            if (watched->isWindowType()
+                && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
+                AskForKeymapOnFocus(*static_cast<QWindow*>(watched));
             return false;
         default:
             return false;
@@ -102,6 +111,20 @@ private:
             repeats_.append(press);
         }
         down_.insert(press.code);
+    }
+
+    // The keys down as the server tells them at a focus change or an entry of the pointer: a key
+    // held while another program had the keyboard, or pressed there, is down here too.
+    void NoteKeymap(const xcb_keymap_notify_event_t& keymap)
+    {
+        down_.clear();
+        // Byte i holds key codes 8 (i + 1) to 8 (i + 1) + 7, the lowest bit first.
+        for (quint32 i = 0; i < sizeof keymap.keys; ++i) {
+            for (quint32 bit = 0; bit < 8; ++bit) {
+                if (keymap.keys[i] & (1u << bit))
+                    down_.insert(8 * (i + 1) + bit);
+            }
+        }
     }
 
     bool Drops(const QWindow& window, const QKeyEvent& event)

@@ -1,7 +1,8 @@
 // Key sequences as the window system gives them, through the program's held-key rule, to a focused
-// button, a button whose click opens a question, a text box in a window and the file dialog's
-// name field: a held key clicks once, at its release for Space, and keys typed right after a click
-// key go where they would go without the rule.
+// button, a button whose click opens a question, a text box in a window or in a dialog, and the file
+// dialog's name field: a held key clicks once, at its release for Space, also when the keyboard goes
+// to another program meanwhile; a key pressed in another program clicks nothing; and keys typed
+// right after a click key go where they would go without the rule.
 #include "platform/qt/ApplicationLook.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/QtUserInterface.h"
@@ -11,6 +12,7 @@
 #include "tests/support/TempDriveTree.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -124,6 +126,21 @@ std::string InTextBox(const Keys& keys)
     return seen.empty() ? Quoted(box.text()) : seen;
 }
 
+// Each click of the default button of a dialog whose text box has the focus; a click leaves the
+// dialog open.
+std::string InDialogTextBox(const Keys& keys)
+{
+    QDialog dialog;
+    TextBox box(&dialog);
+    QPushButton button(QStringLiteral("Note"), &dialog);
+    button.setDefault(true);
+    std::string seen;
+    QObject::connect(&button, &QPushButton::clicked, [&] { Note(seen, "click"); });
+    dialog.show();
+    Play(&box, keys, seen);
+    return seen;
+}
+
 // The name field's text once the keys are in, and whether the dialog was still open then.
 std::string InFileName(const Keys& keys)
 {
@@ -152,6 +169,30 @@ std::string InFileName(const Keys& keys)
 Keys Held(Qt::Key key, int repeats = 5)
 {
     return [=] { QueueKeyHold(key, Qt::NoModifier, repeats); };
+}
+
+// A key held while the keyboard goes to another program and comes back.
+Keys HeldThroughAFocusChange(Qt::Key key)
+{
+    return [=] {
+        QueueKeyPress(key, Qt::NoModifier);
+        QueueKeyRepeats(key, Qt::NoModifier, 3);
+        QueueKeyboardLost();
+        QueueKeyboardRegained({key});
+        QueueKeyRepeats(key, Qt::NoModifier, 3);
+        QueueKeyRelease(key, Qt::NoModifier);
+    };
+}
+
+// A key pressed while another program has the keyboard, and held while the program gets it.
+Keys HeldFromAnotherProgram(Qt::Key key)
+{
+    return [=] {
+        QueueKeyboardLost();
+        QueueKeyboardRegained({key});
+        QueueKeyRepeats(key, Qt::NoModifier, 5);
+        QueueKeyRelease(key, Qt::NoModifier);
+    };
 }
 
 // Keys typed one after the other, each pressed gapMs after the release of the one before.
@@ -185,13 +226,19 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { QueueKeyHoldInPairs(Qt::Key_Space, Qt::NoModifier, 5); }, "click with the last key"},
         KeysCase{"Space twice, 30 ms apart, on a button", OnButton, Typed({Qt::Key_Space, Qt::Key_Space}, 30),
                  "click, click with the last key"},
-        KeysCase{"Return down when the keyboard goes to another program, then Return 100 ms later", OnButton,
+        KeysCase{"Return down when the keyboard goes to another program and released there, then Return 100 ms later",
+                 OnButton,
                  [] {
                      QueueKeyPress(Qt::Key_Return, Qt::NoModifier);
-                     QueueKeyboardLostAndRegained();
+                     QueueKeyboardLost();
+                     QueueKeyboardRegained({});
                      QueueKeyClick(Qt::Key_Return, Qt::NoModifier, 100);
                  },
                  "click, click"},
+        KeysCase{"Return pressed in another program, held on a button", OnButton, HeldFromAnotherProgram(Qt::Key_Return),
+                 ""},
+        KeysCase{"Space pressed in another program, held on a button", OnButton, HeldFromAnotherProgram(Qt::Key_Space),
+                 ""},
         KeysCase{"Return whose release Qt drops for a blocked window, then Return 100 ms later", OnButton,
                  [] {
                      QueueKeyPress(Qt::Key_Return, Qt::NoModifier);
@@ -203,6 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "asked, still asking after the keys"},
         KeysCase{"held Return on a button that asks", OnQuestion, Held(Qt::Key_Return),
                  "asked, still asking after the keys"},
+        KeysCase{"held Return on a button that asks, while the keyboard goes to another program and comes back",
+                 OnQuestion, HeldThroughAFocusChange(Qt::Key_Return), "asked, still asking after the keys"},
+        KeysCase{"Return pressed in another program, held on a button that asks", OnQuestion,
+                 HeldFromAnotherProgram(Qt::Key_Return), ""},
         KeysCase{"Space, then Return 20 ms later", OnQuestion, Typed({Qt::Key_Space, Qt::Key_Return}, 20),
                  "asked, answered Yes"},
         KeysCase{"Space twice, 30 ms apart", OnQuestion, Typed({Qt::Key_Space, Qt::Key_Space}, 30),
@@ -212,6 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"held Space in a text box", InTextBox, Held(Qt::Key_Space), kSixBlanks},
         KeysCase{"held Space in a text box, without detectable auto-repeat", InTextBox,
                  [] { QueueKeyHoldInPairs(Qt::Key_Space, Qt::NoModifier, 5); }, kSixBlanks},
+        KeysCase{"held Return in a dialog's text box", InDialogTextBox, Held(Qt::Key_Return), "click"},
         KeysCase{"held Space in the file dialog's name field", InFileName, Held(Qt::Key_Space),
                  kSixBlanks + ", still open"},
         KeysCase{"held Space in the file dialog's name field, without detectable auto-repeat", InFileName,

@@ -3,22 +3,26 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <utility>
+
 namespace {
 
 const QEvent::Type kQueuedKey = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-// A key event to hand on, or (type ApplicationStateChange) the keyboard lost and regained.
+// A key event to hand on, the keyboard lost (type FocusOut), or the keyboard regained with keys
+// down (type FocusIn).
 struct QueuedKey : QEvent {
     QueuedKey(QEvent::Type keyType, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat, quint32 timestamp,
-              bool qtDrops)
+              bool qtDrops, QList<Qt::Key> keysDown = {})
         : QEvent(kQueuedKey), keyType(keyType), key(key), modifiers(modifiers), autoRepeat(autoRepeat),
-          timestamp(timestamp), qtDrops(qtDrops)
+          timestamp(timestamp), qtDrops(qtDrops), keysDown(std::move(keysDown))
     {
     }
     QEvent::Type keyType;
@@ -27,6 +31,7 @@ struct QueuedKey : QEvent {
     bool autoRepeat;
     quint32 timestamp;
     bool qtDrops;  // the server sends it, Qt hands it to no window
+    QList<Qt::Key> keysDown;
 };
 
 // A key as X's usual keymap gives it: its code and what it types.
@@ -60,6 +65,28 @@ void FilterAsXEvent(const QueuedKey& queued)
     QAbstractEventDispatcher::instance()->filterNativeEvent(QByteArrayLiteral("xcb_generic_event_t"), &event, &result);
 }
 
+// The keys down as the server tells them right after a focus change, through the application's
+// native event filters.
+void FilterAsKeymap(const QList<Qt::Key>& keysDown)
+{
+    xcb_keymap_notify_event_t event = {};
+    event.response_type = XCB_KEYMAP_NOTIFY;
+    for (const Qt::Key key : keysDown) {
+        const quint8 code = XKeyOf(key).code;
+        event.keys[code / 8 - 1] |= static_cast<quint8>(1u << (code % 8));
+    }
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent(QByteArrayLiteral("xcb_generic_event_t"), &event, &result);
+}
+
+// What Qt tells the application when its windows lose the keyboard to another program, and when
+// they get it back.
+void SetApplicationState(Qt::ApplicationState state)
+{
+    QApplicationStateChangeEvent change(state);
+    QCoreApplication::sendEvent(qApp, &change);
+}
+
 // The window that has the keyboard: a modal window takes it as it shows. Where Qt has no focus
 // window for a moment (a dialog has just closed), the keyboard stays where it was.
 QWindow* KeyboardWindow(QPointer<QWindow>& last)
@@ -71,22 +98,14 @@ QWindow* KeyboardWindow(QPointer<QWindow>& last)
     return last;
 }
 
-// What Qt tells the application when its windows lose the keyboard to another program, and when
-// they get it back.
-void LoseAndRegainKeyboard()
-{
-    QApplicationStateChangeEvent lost(Qt::ApplicationInactive);
-    QCoreApplication::sendEvent(qApp, &lost);
-    QApplicationStateChangeEvent regained(Qt::ApplicationActive);
-    QCoreApplication::sendEvent(qApp, &regained);
-}
-
 class KeyQueue : public QObject {
 public:
-    void Queue(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool qtDrops = false)
+    void Queue(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool qtDrops = false,
+               QList<Qt::Key> keysDown = {})
     {
         ++queued_;
-        QCoreApplication::postEvent(this, new QueuedKey(type, key, modifiers, autoRepeat, clockMs, qtDrops));
+        QCoreApplication::postEvent(
+            this, new QueuedKey(type, key, modifiers, autoRepeat, clockMs, qtDrops, std::move(keysDown)));
     }
     bool Delivered() const { return queued_ == 0; }
 
@@ -100,8 +119,13 @@ protected:
             return QObject::event(event);
         const auto* queued = static_cast<const QueuedKey*>(event);
         --queued_;
-        if (queued->keyType == QEvent::ApplicationStateChange) {
-            LoseAndRegainKeyboard();
+        if (queued->keyType == QEvent::FocusOut) {
+            SetApplicationState(Qt::ApplicationInactive);
+            return true;
+        }
+        if (queued->keyType == QEvent::FocusIn) {
+            FilterAsKeymap(queued->keysDown);
+            SetApplicationState(Qt::ApplicationActive);
             return true;
         }
         FilterAsXEvent(*queued);
@@ -184,9 +208,14 @@ void QueueKeyReleaseThatQtDrops(Qt::Key key, Qt::KeyboardModifiers modifiers)
     Keys().Queue(QEvent::KeyRelease, key, modifiers, false, true);
 }
 
-void QueueKeyboardLostAndRegained()
+void QueueKeyboardLost()
 {
-    Keys().Queue(QEvent::ApplicationStateChange, Qt::Key_unknown, Qt::NoModifier, false);
+    Keys().Queue(QEvent::FocusOut, Qt::Key_unknown, Qt::NoModifier, false);
+}
+
+void QueueKeyboardRegained(std::initializer_list<Qt::Key> keysDown)
+{
+    Keys().Queue(QEvent::FocusIn, Qt::Key_unknown, Qt::NoModifier, false, false, QList<Qt::Key>(keysDown));
 }
 
 bool QueuedKeysDelivered()

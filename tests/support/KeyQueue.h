@@ -2,10 +2,13 @@
 
 #include <Qt>
 
+#include <initializer_list>
+
 // Key events as the X server and Qt's X connection deliver them: queued, and each, when its turn
 // comes in whatever event loop runs, given as the server's event to the application's native
 // event filters, then as Qt's key event to the window that has the keyboard then (the open modal
-// window, else the focus window), through the application's event filters. Times are X
+// window, else the focus window), through the application's event filters. A focus change comes
+// as the server's keymap event, then as Qt's application state. Times are X
 // server milliseconds; each call queues after what is queued already. A press comes 1 s after the
 // last queued event unless said otherwise, a release 30 ms after it, repeats every 40 ms from
 // 600 ms after the press on.
@@ -26,8 +29,10 @@ void QueueKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers);
 // A release that the server sends and Qt hands to no window: it went to a window that a modal box
 // blocks.
 void QueueKeyReleaseThatQtDrops(Qt::Key key, Qt::KeyboardModifiers modifiers);
-// Another program takes the keyboard, then the program gets it back.
-void QueueKeyboardLostAndRegained();
+// Another program takes the keyboard; the program gets it back while keysDown are held, as the
+// server tells them with the focus change.
+void QueueKeyboardLost();
+void QueueKeyboardRegained(std::initializer_list<Qt::Key> keysDown);
 // True once every queued event has been handed on.
 bool QueuedKeysDelivered();
 
