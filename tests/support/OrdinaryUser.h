@@ -28,9 +28,11 @@ OrdinaryUserVerdict AsOrdinaryUser(const std::function<std::string()>& body,
 
 // The calling process gets SIGKILL when parent ends, and ends at once when parent has ended
 // already. Called first thing in a forked child, and again in the ordinary-user child after the
-// drop: a change of user clears the parent-death signal.
+// drop: a change of user clears the parent-death signal. That signal follows the thread that
+// forked the child, not its process: it fires when that thread ends, even while the process lives.
 void EndWithParent(pid_t parent);
-// Forks a child that calls EndWithParent first thing; gives fork()'s result.
+// Forks a child that calls EndWithParent first thing; gives fork()'s result. Called from the
+// test's main thread, which lives as long as every child it forks.
 pid_t ForkEndingWithParent();
 // Kills a child and reaps it; gives its wait status. A pid of 0 or less is no child's: nothing is
 // signalled and nothing given, as when the child cannot be waited for.
