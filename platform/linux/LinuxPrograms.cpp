@@ -2,7 +2,6 @@
 
 #include "CommandLine.h"
 #include "LinuxFiles.h"
-#include "ProcessSignals.h"
 #include "ProcessStart.h"
 #include "ProcessTable.h"
 #include "platform/AppError.h"
@@ -67,11 +66,21 @@ qint64 LinuxPrograms::Launch(HostStart start, bool systemProgram)
 {
     start.consoleId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     start.desktop = files_.DrivesRoot();
-    const qint64 pid = StartHostProcess(start);
-    if (pid < 0)
+    const StartedProcess started = StartHostProcess(start);
+    if (started.pid < 0)
         RaiseError(Err::FileNotFound, start.executable + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
-    startedTasks_.insert(pid, StartedTask{start.consoleId, systemProgram});
-    return pid;
+    DropEndedHandles();
+    startedTasks_.insert(started.pid, StartedTask{start.consoleId, systemProgram, started.handle});
+    return started.pid;
+}
+
+// The records stay: a task whose process is gone may still be activated through its console.
+void LinuxPrograms::DropEndedHandles()
+{
+    for (StartedTask& task : startedTasks_) {
+        if (task.process && !task.process.StillThere())
+            task.process = ProcessHandle();
+    }
 }
 
 QString LinuxPrograms::HostPathOr(const QString& text)
@@ -124,26 +133,37 @@ QString LinuxPrograms::ConsoleTitle(const QString& console, bool platformBit0)
 qint64 LinuxPrograms::FindWindow(const QString& title)
 {
     const bool bit0 = (system_.GetWinPlatform() & 1) != 0;
+    foundWindow_ = ProcessHandle();
     // Windows show on the desktop of one drive tree: programs started on another tree (another
     // machine, as far as the program can tell) are not seen.
     for (const ProcessTable::ConsoleProcess& process : ProcessTable::ConsoleProcesses()) {
         if (process.desktop == files_.DrivesRoot()
-            && ConsoleTitle(process.console, bit0).compare(title, Qt::CaseInsensitive) == 0)
+            && ConsoleTitle(process.console, bit0).compare(title, Qt::CaseInsensitive) == 0) {
+            foundWindow_ = process.handle;
             return process.pid;
+        }
     }
     return 0;
 }
 
 void LinuxPrograms::AppActivate(qint64 task)
 {
-    if (const auto process = ProcessTable::ConsoleOf(task)) {
-        activeTask_ = task;
+    const auto started = startedTasks_.constFind(task);
+    const bool startedHere = started != startedTasks_.constEnd();
+    std::optional<ProcessTable::ConsoleProcess> process;
+    if (foundWindow_ && foundWindow_.pid() == task)
+        process = ProcessTable::ConsoleOf(foundWindow_);
+    else if (startedHere)
+        process = ProcessTable::ConsoleOf(started->process);
+    else
+        process = ProcessTable::ConsoleOf(task);
+    if (process) {
+        activeTask_ = process->handle;
         activeConsoleId_ = process->consoleId;
         return;
     }
-    const auto started = startedTasks_.constFind(task);
-    if (started != startedTasks_.constEnd() && CanActivate(*started)) {
-        activeTask_ = task;
+    if (startedHere && CanActivate(*started)) {
+        activeTask_ = ProcessHandle();
         activeConsoleId_ = started->consoleId;
         return;
     }
@@ -164,12 +184,11 @@ void LinuxPrograms::SendKeys(const QString& keys)
     if (keys.compare(QLatin1String("^c"), Qt::CaseInsensitive) != 0)
         return;
     if (activeConsoleId_.isEmpty()) {
-        if (ProcessTable::Lives(activeTask_))
-            SignalProcess(activeTask_, SIGINT);
+        activeTask_.Signal(SIGINT);
         return;
     }
     for (const ProcessTable::ConsoleProcess& process : ProcessTable::ConsoleProcesses()) {
         if (process.consoleId == activeConsoleId_)
-            SignalProcess(process.pid, SIGINT);
+            process.handle.Signal(SIGINT);
     }
 }

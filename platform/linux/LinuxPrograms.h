@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProcessHandle.h"
 #include "platform/Programs.h"
 
 #include <QMap>
@@ -19,12 +20,17 @@ public:
     // xdg-open, words split at blanks) with the rest of the command line as one host path.
     qint64 Shell(const QString& commandLine, int windowStyle) override;
     qint64 Start(const QString& program, const QStringList& arguments, int windowStyle) override;
+    // Keeps the process found, so that activating its window later never reaches another
+    // process that took its pid.
     qint64 FindWindow(const QString& title) override;
     // 5 unless the task lives, or it was started here and its console still has a live process or
     // it is a system program's: a launcher that may hand the file to a viewer and exit at once.
-    // Such a task's console may be empty; activating it then brings nothing to the front.
+    // Such a task's console may be empty; activating it then brings nothing to the front. A task
+    // that is the window last found, or that was started here, is that process: once it is gone,
+    // the task is too, whatever process takes its pid.
     void AppActivate(qint64 task) override;
-    // "^c": SIGINT to every live process of the active console. Other keys have no target.
+    // "^c": SIGINT to every live process of the active console; when the task activated has no
+    // console, to that task alone. Other keys have no target.
     void SendKeys(const QString& keys) override;
 
     // The window title of a console: the program as written with platform bit 0, else its name
@@ -35,6 +41,7 @@ private:
     struct StartedTask {
         QString consoleId;
         bool systemProgram = false;  // started for "notepad" or "Write.exe"
+        ProcessHandle process;       // the child; dropped once it is gone
     };
 
     // The setting that names a system program's host command; nullptr when program is none.
@@ -45,6 +52,7 @@ private:
     qint64 StartProgram(const QString& program, const QStringList& arguments, bool restIsFileName);
     QString HostPathOr(const QString& text);
     qint64 Launch(HostStart start, bool systemProgram);
+    void DropEndedHandles();
 
     // A system program's task, or one whose console still has a live process.
     static bool CanActivate(const StartedTask& started);
@@ -52,6 +60,7 @@ private:
     LinuxFiles& files_;
     SystemInfo& system_;
     QMap<qint64, StartedTask> startedTasks_;  // the tasks started here
+    ProcessHandle foundWindow_;               // the process FindWindow found last
     QString activeConsoleId_;
-    qint64 activeTask_ = 0;
+    ProcessHandle activeTask_;
 };

@@ -5,8 +5,6 @@
 #include <limits>
 #include <sys/wait.h>
 
-namespace {
-
 bool OneProcess(qint64 pid)
 {
     if (pid > 0 && pid <= std::numeric_limits<pid_t>::max())
@@ -14,8 +12,6 @@ bool OneProcess(qint64 pid)
     errno = EINVAL;
     return false;
 }
-
-}  // namespace
 
 bool SignalProcess(qint64 pid, int signal)
 {

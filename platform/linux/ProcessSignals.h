@@ -6,6 +6,9 @@
 // process group or for every process (a failed fork's -1, a stopped QProcess's 0): these refuse
 // such a pid, and one that is no pid_t at all.
 
+// True when pid can name one process (more than 0, a pid_t); else false with errno EINVAL.
+bool OneProcess(qint64 pid);
+
 // Sends signal to pid; false, with errno set, when pid is refused (EINVAL) or kill() fails.
 bool SignalProcess(qint64 pid, int signal);
 

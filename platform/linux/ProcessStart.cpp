@@ -110,7 +110,7 @@ int Prepare(SpawnSetup& setup, const QByteArray& workingDirectory)
 
 }  // namespace
 
-qint64 StartHostProcess(const HostStart& start)
+StartedProcess StartHostProcess(const HostStart& start)
 {
     SpawnSetup setup;
     int rc = Prepare(setup, QFile::encodeName(start.workingDirectory));
@@ -125,8 +125,10 @@ qint64 StartHostProcess(const HostStart& start)
     }
     if (rc != 0) {
         errno = rc;
-        return -1;
+        return {};
     }
+    // Until the reaper has reaped it, the child keeps its pid: the handle is the child's.
+    StartedProcess started{pid, ProcessHandle::Open(pid)};
     ReapWhenEnded(pid);
-    return pid;
+    return started;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessHandle.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,5 +18,9 @@ struct HostStart {
     QString desktop;      // TOLVEX_DESKTOP: the drive tree the console's window shows on
 };
 
-// The process id, or -1 with errno set when the process could not be started.
-qint64 StartHostProcess(const HostStart& start);
+struct StartedProcess {
+    qint64 pid = -1;       // -1, errno set, when the process could not be started
+    ProcessHandle handle;  // opened before the child can be reaped; empty when none could be had
+};
+
+StartedProcess StartHostProcess(const HostStart& start);

@@ -85,13 +85,6 @@ bool InsideExec(qint64 pid)
            && fields[47].toULongLong() == 0;
 }
 
-// The reads of /proc.
-const EnvironmentReads& ProcReads()
-{
-    static const EnvironmentReads reads{[](qint64 pid) { return OpenAndRead(pid, "environ"); }, InsideExec};
-    return reads;
-}
-
 ConsoleProcess ConsoleFromEnvironment(qint64 pid, const QByteArray& environ)
 {
     ConsoleProcess process;
@@ -125,6 +118,12 @@ QList<qint64> AllPids()
 
 }  // namespace
 
+const EnvironmentReads& ProcReads()
+{
+    static const EnvironmentReads reads{[](qint64 pid) { return OpenAndRead(pid, "environ"); }, InsideExec};
+    return reads;
+}
+
 QByteArray EnvironmentOf(qint64 pid, const EnvironmentReads& reads)
 {
     std::optional<QByteArray> environ = reads.environ(pid);
@@ -143,21 +142,44 @@ bool Lives(qint64 pid)
 
 std::optional<ConsoleProcess> ConsoleOf(qint64 pid)
 {
-    if (!Lives(pid))
+    return ConsoleOf(ProcessHandle::Open(pid));
+}
+
+// A process keeps its pid until it is reaped: what is read of that pid after its handle opened,
+// and before the handle's process is seen still there, is that process's.
+std::optional<ConsoleProcess> ConsoleOf(const ProcessHandle& process)
+{
+    if (!process || !Lives(process.pid()))
         return std::nullopt;
-    return ConsoleFromEnvironment(pid, EnvironmentOf(pid, ProcReads()));
+    const QByteArray environ = EnvironmentOf(process.pid(), ProcReads());
+    if (!process.StillThere())
+        return std::nullopt;
+    ConsoleProcess console = ConsoleFromEnvironment(process.pid(), environ);
+    console.handle = process;
+    return console;
 }
 
 QList<ConsoleProcess> ConsoleProcesses()
 {
+    return ConsoleProcesses(ProcReads());
+}
+
+QList<ConsoleProcess> ConsoleProcesses(const EnvironmentReads& reads)
+{
     QList<ConsoleProcess> consoles;
     for (const qint64 pid : AllPids()) {
+        // Only the user's processes get a handle; one without a console closes it at once.
         if (!IsUsers(pid))
             continue;
-        const QByteArray environ = EnvironmentOf(pid, ProcReads());
-        if (!environ.contains("TOLVEX_CONSOLE=") || !LiveState(StateOf(pid)))
+        const ProcessHandle handle = ProcessHandle::Open(pid);
+        if (!handle)
+            continue;
+        const QByteArray environ = EnvironmentOf(pid, reads);
+        // What was read after the handle opened is of its process while that is still there.
+        if (!environ.contains("TOLVEX_CONSOLE=") || !LiveState(StateOf(pid)) || !IsUsers(pid) || !handle.StillThere())
             continue;
         ConsoleProcess process = ConsoleFromEnvironment(pid, environ);
+        process.handle = handle;
         if (!process.console.isEmpty())
             consoles << process;
     }
