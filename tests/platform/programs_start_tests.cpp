@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <climits>
+
 namespace {
 
 QByteArrayList CmdLine(qint64 pid)
@@ -30,6 +32,19 @@ QByteArrayList StatFields(qint64 pid)
         return {};
     const QByteArray stat = file.readAll();
     return stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+}
+
+// The descriptors of this process that hold a process (pidfds).
+int HeldProcesses()
+{
+    int count = 0;
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd).constData(), target, sizeof target);
+        if (n > 0 && QByteArray(target, n) == "anon_inode:[pidfd]")
+            ++count;
+    }
+    return count;
 }
 
 class ProgramsStart : public ProgramsTest {
@@ -117,6 +132,18 @@ TEST_F(ProgramsStart, programThatCannotBeStartedIs53)
     for (const QString& line : lines)
         EXPECT_EQ(ErrorOf([&] { programs.Shell(line, WindowStyle::NormalFocus); }), Err::FileNotFound) << qPrintable(line);
     EXPECT_EQ(ErrorOf([&] { programs.Start(QStringLiteral("C:\\TOLVEX\\MISSING.EXE"), {}, 0); }), Err::FileNotFound);
+}
+
+TEST_F(ProgramsStart, endedTasksHoldNoDescriptorOnceAnotherStarts)
+{
+    const QString sleeper = Sleeper();
+    const int before = HeldProcesses();
+    for (int i = 0; i < 10; ++i) {
+        const qint64 pid = programs.Start(sleeper, {QStringLiteral("0")}, WindowStyle::Hidden);
+        ASSERT_TRUE(WaitFor([&] { return ProcessGone(pid); })) << "the ended child was not reaped";
+    }
+    Track(programs.Start(sleeper, {QStringLiteral("30")}, WindowStyle::Hidden));
+    EXPECT_LE(HeldProcesses() - before, 1) << "the ended tasks still hold their processes";
 }
 
 // notepad and Write.exe: the host command of their setting, with the rest as one host path.
